@@ -1,0 +1,31 @@
+#pragma once
+// One access point of a phone book: its name and the number to dial, with the line format in which
+// a phone book file stores it.
+#include "CString.h"
+
+class CAccessPointBase {
+public:
+    virtual ~CAccessPointBase() = default;
+
+    // Public: the edit dialog assigns them directly.
+    CString m_strName;
+    CString m_strTel;
+};
+
+class CAccessPoint : public CAccessPointBase {
+public:
+    ~CAccessPoint() override = default;
+
+    // Overwrites both texts from one line without its line end: the name from the first 10 bytes, the
+    // number from the 12th byte on, each without trailing white space. No line is an error.
+    void Parse(LPCTSTR line);
+    void Parse(std::string_view line);
+    // The line for this record without line end: the name cut or padded to 10 bytes, a space, the number.
+    CString Format() const;
+    // The text of a list column: 0 the name, 1 the number, anything else empty.
+    CString GetText(int column) const;
+    // Compares the texts of a column by character codes: -1, 0 or +1.
+    int Compare(const CAccessPoint* other, int column) const;
+    CString GetName() const { return m_strName; }
+    CString GetTel() const { return m_strTel; }
+};

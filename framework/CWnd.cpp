@@ -1,0 +1,331 @@
+#include "CWnd.h"
+
+#include "CFont.h"
+#include "Cp932.h"
+#include "MessageQueue.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QWidget>
+
+#include <vector>
+
+// Maps each live window to its object.
+class CWndRegistry {
+public:
+    static QHash<HWND, CWnd*>& Map()
+    {
+        static QHash<HWND, CWnd*> map;
+        return map;
+    }
+};
+
+namespace {
+const char* const kControlIdProperty = "kolvarControlId";
+const char* const kFontProperty = "kolvarFont";
+
+void CollectChildren(QWidget* widget, std::vector<CWnd*>& out)
+{
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w)
+            continue;
+        if (CWnd* wnd = CWnd::FromHandle(w))
+            out.push_back(wnd);
+        CollectChildren(w, out);
+    }
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::~CWnd()
+{
+    if (m_hWnd) {
+        QWidget* widget = m_hWnd;
+        ForgetWindow();
+        delete widget;
+    }
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    if (!hWnd)
+        return nullptr;
+    return CWndRegistry::Map().value(hWnd, nullptr);
+}
+
+void CWnd::Attach(QWidget* widget)
+{
+    m_hWnd = widget;
+    CWndRegistry::Map().insert(widget, this);
+    QObject::connect(widget, &QObject::destroyed, widget, [this, widget] {
+        if (m_hWnd == widget)
+            ForgetWindow();
+    });
+}
+
+HWND CWnd::Detach()
+{
+    HWND h = m_hWnd;
+    if (h) {
+        QObject::disconnect(h, &QObject::destroyed, h, nullptr);
+        ForgetWindow();
+    }
+    return h;
+}
+
+void CWnd::ForgetWindow()
+{
+    CWndRegistry::Map().remove(m_hWnd);
+    m_hWnd = nullptr;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd)
+        return FALSE;
+    CMessageQueue::Instance().Post(m_hWnd, message, wParam, lParam);
+    return TRUE;
+}
+
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* wnd = CWnd::FromHandle(hWnd);
+    return wnd ? wnd->SendMessage(message, wParam, lParam) : 0;
+}
+
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* wnd = CWnd::FromHandle(hWnd);
+    return wnd ? wnd->PostMessage(message, wParam, lParam) : FALSE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd)
+        return FALSE;
+    QWidget* widget = m_hWnd;
+    std::vector<CWnd*> windows{this};
+    CollectChildren(widget, windows);
+    for (CWnd* wnd : windows)
+        if (wnd->m_hWnd)
+            wnd->SendMessage(WM_DESTROY);
+    // The handlers may have destroyed windows themselves.
+    if (m_hWnd == widget) {
+        widget->hide();
+        ForgetWindow();
+        delete widget;
+    }
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        (*it)->PostNcDestroy();
+    return TRUE;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const UINT savedMessage = m_currentMessage;
+    const WPARAM savedW = m_currentWParam;
+    const LPARAM savedL = m_currentLParam;
+    m_currentMessage = message;
+    m_currentWParam = wParam;
+    m_currentLParam = lParam;
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    m_currentMessage = savedMessage;
+    m_currentWParam = savedW;
+    m_currentLParam = savedL;
+    return result;
+}
+
+LRESULT CWnd::Default()
+{
+    return DefWindowProc(m_currentMessage, m_currentWParam, m_currentLParam);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND) {
+        *pResult = 0;
+        return OnCommand(wParam, lParam);
+    }
+    if (message == WM_REFLECT_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, header->code, 0);
+        if (!entry)
+            return FALSE;
+        *pResult = 0;
+        entry->pfn(this, wParam, lParam, pResult);
+        return TRUE;
+    }
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
+    if (!entry)
+        return FALSE;
+    *pResult = entry->pfn(this, wParam, lParam, nullptr);
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    const UINT id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    return OnCmdMsg(id, code, nullptr, nullptr);
+}
+
+BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_SETFONT:
+        if (m_hWnd) {
+            const auto font = reinterpret_cast<HFONT>(wParam);
+            m_hWnd->setFont(font ? font->font : QFont());
+            m_hWnd->setProperty(kFontProperty, QVariant::fromValue(reinterpret_cast<quintptr>(font)));
+        }
+        return 0;
+    case WM_GETFONT:
+        return m_hWnd ? LRESULT(m_hWnd->property(kFontProperty).value<quintptr>()) : 0;
+    default:
+        return 0;
+    }
+}
+
+void CWnd::SetWindowText(const char* text)
+{
+    if (m_hWnd)
+        m_hWnd->setWindowTitle(cp932::ToUnicode(std::string_view(text ? text : "")));
+}
+
+CString CWnd::GetWindowText() const
+{
+    CString text;
+    if (m_hWnd)
+        cp932::FromUnicode(m_hWnd->windowTitle(), text);
+    return text;
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    if (!m_hWnd)
+        return FALSE;
+    const BOOL wasDisabled = !m_hWnd->isEnabled();
+    m_hWnd->setEnabled(bEnable != FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_hWnd && m_hWnd->isEnabled();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (!m_hWnd)
+        return FALSE;
+    const BOOL wasVisible = m_hWnd->isVisible();
+    m_hWnd->setVisible(nCmdShow != SW_HIDE);
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_hWnd && m_hWnd->isVisible();
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = nullptr;
+    if (QWidget* focused = QApplication::focusWidget())
+        previous = FromHandle(focused);
+    if (m_hWnd)
+        m_hWnd->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    if (!m_hWnd)
+        return nullptr;
+    for (QWidget* p = m_hWnd->parentWidget(); p; p = p->parentWidget())
+        if (CWnd* wnd = FromHandle(p))
+            return wnd;
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return m_hWnd ? m_hWnd->property(kControlIdProperty).toInt() : 0;
+}
+
+void CWnd::SetDlgCtrlID(int nID)
+{
+    if (m_hWnd)
+        m_hWnd->setProperty(kControlIdProperty, nID);
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    if (!m_hWnd)
+        return nullptr;
+    std::vector<CWnd*> children;
+    CollectChildren(m_hWnd, children);
+    for (CWnd* child : children)
+        if (child->GetDlgCtrlID() == nID)
+            return child;
+    return nullptr;
+}
+
+void CWnd::GetWindowRect(RECT* rect) const
+{
+    if (!m_hWnd || !rect)
+        return;
+    const QRect frame = m_hWnd->isWindow() ? m_hWnd->frameGeometry()
+                                           : QRect(m_hWnd->mapToGlobal(QPoint(0, 0)), m_hWnd->size());
+    rect->left = frame.left();
+    rect->top = frame.top();
+    rect->right = frame.left() + frame.width();
+    rect->bottom = frame.top() + frame.height();
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
+{
+    if (!m_hWnd)
+        return;
+    if (m_hWnd->isWindow()) {
+        // Place the frame, not the client area, where the rectangle says.
+        const QRect frame = m_hWnd->frameGeometry();
+        const QRect inner = m_hWnd->geometry();
+        const int dw = frame.width() - inner.width();
+        const int dh = frame.height() - inner.height();
+        m_hWnd->move(x, y);
+        m_hWnd->resize(qMax(0, width - dw), qMax(0, height - dh));
+    } else {
+        m_hWnd->setGeometry(x, y, width, height);
+    }
+}
+
+void CWnd::SetFont(CFont* font, BOOL bRedraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), bRedraw);
+}
+
+HFONT CWnd::GetFont() const
+{
+    return reinterpret_cast<HFONT>(const_cast<CWnd*>(this)->SendMessage(WM_GETFONT));
+}

@@ -1,0 +1,80 @@
+#pragma once
+// A window: owns its Qt widget and receives messages through its message map.
+#include "CCmdTarget.h"
+#include "CString.h"
+
+class CFont;
+struct FontObject;
+using HFONT = FontObject*;
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd() = default;
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // Null while the object has no window.
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    QWidget* GetWidget() const { return m_hWnd; }
+
+    // The object whose window this is, or null.
+    static CWnd* FromHandle(HWND hWnd);
+
+    // Makes the widget this object's window (the object takes ownership of the widget).
+    void Attach(QWidget* widget);
+    // Gives up the window without destroying it.
+    HWND Detach();
+
+    // Dispatches at once through the message map, falling back to the default processing.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Appends to the framework's queue; FALSE without a window.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // WM_DESTROY to this window and then to every child window, then the windows go.
+    virtual BOOL DestroyWindow();
+
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    void SetWindowText(const char* text);
+    CString GetWindowText() const;
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    CWnd* SetFocus();
+    CWnd* GetParent() const;
+    CWnd* GetDlgItem(int nID) const;
+    int GetDlgCtrlID() const;
+    void SetDlgCtrlID(int nID);
+    void GetWindowRect(RECT* rect) const;
+    void MoveWindow(int x, int y, int width, int height, BOOL bRepaint = TRUE);
+    void SetFont(CFont* font, BOOL bRedraw = TRUE);
+    HFONT GetFont() const;
+
+protected:
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // Called once the window is gone; objects that own themselves delete themselves here.
+    virtual void PostNcDestroy() {}
+    // The default processing of WM_DESTROY, for handlers that chain to it.
+    void OnDestroy() {}
+    LRESULT Default();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ForgetWindow();
+    friend class CWndRegistry;
+    // The message being dispatched, for Default().
+    UINT m_currentMessage = 0;
+    WPARAM m_currentWParam = 0;
+    LPARAM m_currentLParam = 0;
+};
+
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -1,0 +1,49 @@
+#pragma once
+// The framework's own queue of posted messages. Posting is a small append; the queue is drained in
+// order by the event loop, and always before an input event is delivered, so that a key or click
+// never overtakes messages posted before it.
+#include "WinTypes.h"
+
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+class CMessageQueue : public QObject {
+    Q_OBJECT
+public:
+    static CMessageQueue& Instance();
+
+    void Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Dispatches every message posted so far, also those posted while draining.
+    void Drain();
+    bool IsEmpty() const { return m_messages.empty(); }
+
+    // Takes every waiting message of that kind for the window out of the queue, handing each to
+    // dispose, so that what it carries is not lost. Messages for a window that is gone are dropped.
+    void Discard(HWND hWnd, UINT message, const std::function<void(WPARAM, LPARAM)>& dispose);
+
+signals:
+    // After a drain has dispatched its last message.
+    void drained();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    CMessageQueue();
+    struct Message {
+        HWND hWnd;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::deque<Message> m_messages;
+    bool m_drainScheduled = false;
+    bool m_filterInstalled = false;
+    int m_depth = 0;
+};
+
+// Dispatches every posted message now (tests, and code that must see the list complete).
+void AfxDrainMessages();

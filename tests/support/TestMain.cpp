@@ -1,0 +1,15 @@
+// One QApplication for the whole test binary, on the offscreen platform unless told otherwise.
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    LoadTestResources();
+    return RUN_ALL_TESTS();
+}
