@@ -2,11 +2,26 @@
 
 #include "ModalHook.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+// Keys as a keyboard sends them; a character without a key of its own comes with its text, the
+// way a keyboard layout or an input method delivers it.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+} // namespace
 
 void ClickNextMessageBoxButton(QMessageBox::StandardButton button, SeenMessageBox* seen)
 {
@@ -21,9 +36,10 @@ void ClickNextMessageBoxButton(QMessageBox::StandardButton button, SeenMessageBo
             seen->title = box->windowTitle();
             seen->text = box->text();
             seen->icon = box->icon();
-            for (QAbstractButton* b : box->findChildren<QDialogButtonBox*>().value(0)->buttons())
-                seen->buttons << b->text();
-            seen->defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            seen->buttons = box->standardButtons();
+            for (QAbstractButton* b : box->buttons())
+                seen->buttonTexts << b->text();
+            seen->defaultButton = box->standardButton(box->defaultButton());
         }
         QAbstractButton* target = box->button(button);
         if (target)
@@ -58,8 +74,12 @@ void AnswerNextFileDialog(const QString& name, SeenFileDialog* seen)
                 files->reject();
             return;
         }
+        // A person's dialog is the active window, and they click into the field: the dialog follows
+        // the typing (and forgets a file selected in its list) only while the field has focus.
+        QApplication::setActiveWindow(files);
+        QTest::mouseClick(edit, Qt::LeftButton);
         edit->selectAll();
-        QTest::keyClicks(edit, name);
+        TypeText(edit, name);
         QPushButton* accept = buttons->button(QDialogButtonBox::Save);
         if (!accept)
             accept = buttons->button(QDialogButtonBox::Open);

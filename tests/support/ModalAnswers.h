@@ -11,8 +11,9 @@ struct SeenMessageBox {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;       // texts
-    QString defaultButton;     // its text
+    QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 // Clicks that standard button of the next message box; seen (when given) records the box. The
