@@ -1,8 +1,9 @@
-# Quick start: `make run` builds and starts the editor, `make test` builds and runs every test.
+# Quick start: `make run` builds and starts the editor, `make test` builds and runs every test,
+# `make bench` runs the benchmarks.
 BUILD ?= build
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
@@ -20,6 +21,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD)/bench/kolvar_bench
 
 clean:
 	rm -rf $(BUILD)
