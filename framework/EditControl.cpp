@@ -81,14 +81,19 @@ QVariant EditControl::inputMethodQuery(Qt::InputMethodQuery query) const
 void EditControl::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    // A popup menu of the field takes the focus only for a moment.
-    if (event->reason() != Qt::PopupFocusReason)
+    // A popup menu of the field takes the focus only for a moment. A field of a window not yet
+    // shown is told it has the focus before it has it; it is told again once it does.
+    if (event->reason() != Qt::PopupFocusReason && hasFocus() && !m_focusNotified) {
+        m_focusNotified = true;
         NotifyParent(this, EN_SETFOCUS);
+    }
 }
 
 void EditControl::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (event->reason() != Qt::PopupFocusReason && m_focusNotified) {
+        m_focusNotified = false;
         NotifyParent(this, EN_KILLFOCUS);
+    }
 }

@@ -30,4 +30,6 @@ private:
     InputMethodContext* m_inputContext;
     // Set while the program replaces the text, which the limit does not apply to.
     bool m_settingText = false;
+    // EN_SETFOCUS was sent and EN_KILLFOCUS is still to come.
+    bool m_focusNotified = false;
 };
