@@ -62,16 +62,20 @@ DialogWindow* DialogBuilder::Build(QWidget* owner, std::vector<std::unique_ptr<C
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
 
-    // A static text's mnemonic gives the focus to the next control that can take it.
     for (std::size_t i = 0; i < made.size(); ++i) {
         auto* label = qobject_cast<StaticControl*>(made[i]);
-        if (!label || !label->ProcessesPrefix() || !QString::fromUtf8(m_template.controls[i].text).contains(u'&'))
+        if (!label)
             continue;
-        for (std::size_t k = i + 1; k < made.size(); ++k)
-            if (TakesFocus(m_template.controls[k].kind)) {
-                label->SetBuddyControl(made[k]);
-                break;
-            }
+        // A static text's mnemonic gives the focus to the next control that can take it.
+        if (label->ProcessesPrefix() && QString::fromUtf8(m_template.controls[i].text).contains(u'&')) {
+            for (std::size_t k = i + 1; k < made.size(); ++k)
+                if (TakesFocus(m_template.controls[k].kind)) {
+                    label->SetBuddyControl(made[k]);
+                    break;
+                }
+        }
+        const bool right = label->alignment() & Qt::AlignRight;
+        label->FitText(right ? label->x() + label->width() : window->width() - label->x());
     }
     return window;
 }

@@ -24,14 +24,26 @@ QString WithoutMnemonics(const QString& text)
 } // namespace
 
 StaticControl::StaticControl(QWidget* parent, DWORD style)
-    : QLabel(parent), m_prefix((style & SS_NOPREFIX) == 0)
+    : QLabel(parent), m_prefix((style & SS_NOPREFIX) == 0), m_sunken((style & SS_SUNKEN) != 0)
 {
     setTextFormat(Qt::PlainText);
-    const DWORD type = style & kTypeMask;
-    setAlignment((type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    setWordWrap(type != SS_LEFTNOWORDWRAP);
-    if (style & SS_SUNKEN)
+    setAlignment(((style & kTypeMask) == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    if (m_sunken)
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void StaticControl::FitText(int maxWidth)
+{
+    if (m_sunken || text().isEmpty() || height() >= 2 * fontMetrics().height())
+        return;
+    const int needed = std::min(sizeHint().width(), maxWidth);
+    if (needed <= width())
+        return;
+    const int grow = needed - width();
+    if (alignment() & Qt::AlignRight)
+        setGeometry(std::max(0, x() - grow), y(), needed, height());
+    else
+        setGeometry(x(), y(), needed, height());
 }
 
 void StaticControl::SetBuddyControl(QWidget* buddy)

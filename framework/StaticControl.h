@@ -1,5 +1,6 @@
 #pragma once
-// The window of a static control: a text, left or right aligned, optionally sunken; or an image.
+// The window of a static control: one line of text, left or right aligned, optionally sunken; or an
+// image.
 // A text's mnemonic ("電話帳(&T):") moves the focus to its buddy, the control that follows it;
 // without prefix processing an '&' is shown as it stands.
 #include "WindowProcedure.h"
@@ -16,6 +17,10 @@ public:
     void SetBuddyControl(QWidget* buddy);
     // Shows the image of the resource path at the given size; nothing when there is none.
     void ShowImage(const char* path, QSize size);
+    // A one-line text wider than its place (the installed face is wider than the one the template
+    // was laid out in) grows to show all of it, at the side away from its alignment, within the
+    // width given; a sunken box keeps its size.
+    void FitText(int maxWidth);
 
     bool DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
@@ -24,4 +29,5 @@ private:
 
     ControlText m_text;
     bool m_prefix;
+    bool m_sunken;
 };

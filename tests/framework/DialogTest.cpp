@@ -6,6 +6,7 @@
 #include "DialogHelpers.h"
 #include "DialogUnits.h"
 #include "InputMethod.h"
+#include "resource.h"
 #include "KolvarResources.h"
 #include "ModalHook.h"
 #include "TestEnvironment.h"
@@ -534,6 +535,31 @@ TEST_F(DialogTest, EachEditFieldHasItsOwnInputMethodFlag)
         EXPECT_FALSE(ImmSetOpenStatus(nullptr, TRUE));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
+}
+
+} // namespace
+
+namespace {
+
+// The installed Japanese face is a little wider than the one the templates were laid out in.
+TEST(DialogLayoutTest, StaticTextsOfTheProgramsDialogsShowTheirWholeText)
+{
+    AfxSetModalTestMode(true);
+    for (UINT id : {IDD_ABOUTBOX, IDD_EDIT_ENTRY, IDD_SELECT_BOOK, IDD_DIRECTORY, IDD_FIND}) {
+        AfxQueueModalAction([id](QWidget* dialog) {
+            for (auto* label : dialog->findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                EXPECT_GE(label->width(), label->sizeHint().width()) << id << " " << label->text().toStdString();
+                EXPECT_LE(label->geometry().right(), dialog->width());
+                EXPECT_GE(label->x(), 0);
+            }
+            dialog->close();
+        });
+        CDialog dlg(id);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    AfxSetModalTestMode(false);
 }
 
 } // namespace
