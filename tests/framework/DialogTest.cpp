@@ -1,4 +1,5 @@
 #include "CButton.h"
+#include "CWinApp.h"
 #include "CDialog.h"
 #include "CEdit.h"
 #include "CListBox.h"
@@ -560,6 +561,45 @@ TEST(DialogLayoutTest, StaticTextsOfTheProgramsDialogsShowTheirWholeText)
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     }
     AfxSetModalTestMode(false);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog without a parent belongs to the main window, or to the dialog that is up over it.
+TEST(DialogOwnerTest, TheMainWindowOrTheModalDialogAboveItOwnsADialogWithoutParent)
+{
+    CWinApp app("test");
+    CWnd mainWnd;
+    mainWnd.Attach(new QWidget);
+    app.m_pMainWnd = &mainWnd;
+
+    CDialog modeless(IDD_FIND);
+    ASSERT_TRUE(modeless.Create(IDD_FIND));
+    EXPECT_EQ(modeless.GetSafeHwnd()->parentWidget(), mainWnd.GetSafeHwnd());
+    EXPECT_EQ(modeless.GetParent(), &mainWnd);
+    modeless.DestroyWindow();
+
+    AfxSetModalTestMode(true);
+    QWidget* inner = nullptr;
+    QWidget* outerWindow = nullptr;
+    AfxQueueModalAction([&](QWidget* outer) {
+        outerWindow = outer;
+        EXPECT_EQ(outer->parentWidget(), mainWnd.GetSafeHwnd());
+        AfxQueueModalAction([&](QWidget* dialog) {
+            inner = dialog->parentWidget();
+            dialog->close();
+        });
+        CDialog second(IDD_DIRECTORY);
+        second.DoModal();
+        outer->close();
+    });
+    CDialog first(IDD_SELECT_BOOK);
+    first.DoModal();
+    EXPECT_EQ(inner, outerWindow);
+    AfxSetModalTestMode(false);
+    app.m_pMainWnd = nullptr;
 }
 
 } // namespace
