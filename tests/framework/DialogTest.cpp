@@ -66,7 +66,7 @@ public:
     CButton m_btnOK;
     CListBox m_lbList;
     std::vector<std::string> m_events;
-    std::vector<const char*> m_lines = {"pear", "Apple", "fig"};
+    std::vector<const char*> m_lines = {"pear", "apple", "Fig"};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
@@ -148,7 +148,14 @@ protected:
     // Runs the dialog modally; the action acts on it as a person would once it is shown.
     int Run(CTestDlg& dlg, std::function<void(QWidget*)> action)
     {
-        AfxQueueModalAction(std::move(action));
+        AfxQueueModalAction([action = std::move(action)](QWidget* dialog) {
+            action(dialog);
+            // A check that failed inside the action must not leave the test waiting on the dialog.
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                static_cast<QDialog*>(dialog)->done(IDCANCEL);
+            }
+        });
         return dlg.DoModal();
     }
 
@@ -241,6 +248,14 @@ TEST_P(DialogEndTest, EndsThroughItsHandler)
 
 const EndCase kEndCases[] = {
     {"Enter", [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, IDOK, "OnOK"},
+    {"EnterInTheList",
+     [](QWidget* d) {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         ASSERT_EQ(QApplication::focusWidget(), FindDlgItem(d, IDC_LIST));
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+     },
+     IDOK, "OnOK"},
     {"OkButton", [](QWidget* d) { QTest::mouseClick(FindDlgItem(d, IDOK), Qt::LeftButton); }, IDOK, "OnOK"},
     {"Escape", [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, IDCANCEL, "OnCancel"},
     {"CancelButton", [](QWidget* d) { QTest::mouseClick(FindDlgItem(d, IDCANCEL), Qt::LeftButton); }, IDCANCEL,
@@ -367,7 +382,9 @@ TEST_F(DialogTest, ChangesAreNotifiedOnlyWhenThePersonMakesThem)
         m_dlg.m_events.clear();
         auto* name = FindDlgItem(dialog, IDC_NAME);
         TypeText(name, QStringLiteral("xy"));
-        EXPECT_EQ(m_dlg.m_events, (Events{"change name", "change name"}));
+        PasteText(name, QStringLiteral("p"));
+        CommitInputMethodText(name, QString::fromUtf8("日"));
+        EXPECT_EQ(m_dlg.m_events, Events(4, "change name"));
         m_dlg.m_events.clear();
         m_dlg.m_strName = "zzz";
         m_dlg.UpdateData(FALSE);
@@ -401,7 +418,9 @@ TEST_F(DialogTest, ListBoxSortsAndNotifiesClicksButNotTheProgramsSelection)
         ASSERT_EQ(m_dlg.m_lbList.GetCount(), 3);
         CString text;
         EXPECT_EQ(m_dlg.m_lbList.GetText(0, text), 5);
-        EXPECT_EQ(text, "Apple");
+        EXPECT_EQ(text, "apple");
+        m_dlg.m_lbList.GetText(1, text);
+        EXPECT_EQ(text, "Fig");
         m_dlg.m_lbList.GetText(2, text);
         EXPECT_EQ(text, "pear");
         EXPECT_EQ(m_dlg.m_lbList.GetCurSel(), LB_ERR);
