@@ -78,3 +78,5 @@ private:
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// The control id of a window, whichever object wraps it; 0 for none.
+int GetDlgCtrlID(HWND hWnd);
