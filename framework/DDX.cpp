@@ -1,29 +1,12 @@
 #include "DDX.h"
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "Cp932.h"
 #include "EditControl.h"
-#include "ModalHook.h"
-#include "Resources.h"
+#include "MessageBox.h"
 
-#include <QMessageBox>
 
 namespace {
-QString ApplicationTitle()
-{
-    if (CWinApp* app = AfxGetApp(); app && !app->m_strAppName.IsEmpty())
-        return cp932::ToUnicode(app->m_strAppName);
-    const CString* title = AfxFindString(AFX_IDS_APP_TITLE);
-    return title ? cp932::ToUnicode(*title) : QString();
-}
-
-void ShowValidationMessage(CDataExchange* pDX, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, pDX->m_pDlgWnd->GetSafeHwnd());
-    AfxExecModal(&box);
-}
-
 // The limit counts bytes; the person thinks in characters of either width.
 QString TooLongMessage(int nChars)
 {
@@ -89,7 +72,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
 {
     if (pDX->m_bSaveAndValidate) {
         if (value.GetLength() > nChars) {
-            ShowValidationMessage(pDX, TooLongMessage(nChars));
+            AfxMessageBox(TooLongMessage(nChars), MB_ICONEXCLAMATION);
             pDX->Fail();
         }
     } else if (pDX->m_hWndLastControl && pDX->m_bEditLastControl) {
