@@ -414,6 +414,17 @@ TEST_F(ListCtrlTest, StringWidthsAndRowHeightsFollowTheFont)
     m_view->SendMessage(WM_SETFONT, 0, TRUE);
 }
 
+TEST_F(ListCtrlTest, ADoubleClickOnAColumnDividerLeavesTheWidthAlone)
+{
+    Fill({0, 1});
+    Show();
+    m_view->answer = "a text far wider than the column it is shown in";
+    QHeaderView* header = Table()->horizontalHeader();
+    const QPoint divider(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, divider);
+    EXPECT_EQ(List().GetColumnWidth(0), 120);
+}
+
 TEST_F(ListCtrlTest, ColumnWidthsAreKeptAsSetZeroIncluded)
 {
     EXPECT_EQ(List().GetColumnWidth(0), 120);

@@ -85,6 +85,8 @@ protected:
     }
     void TearDown() override
     {
+        // The test's own observers are gone by now.
+        m_ledger.onDestroy = nullptr;
         if (m_view)
             m_view->DestroyWindow();
         AfxDrainMessages();
@@ -363,6 +365,14 @@ TEST_F(KolvarViewTest, WithoutAUsableStoredFontTheListShowsAMonospaceFaceAt14Poi
         EXPECT_EQ(metrics.horizontalAdvance("iiiiii"), metrics.horizontalAdvance("WWWWWW"));
         DestroyView();
     }
+}
+
+TEST_F(KolvarViewTest, AStoredFontThatMakesNoFontLeavesTheListInItsDefaultFont)
+{
+    StoreFont(QByteArray(60, '\0'));
+    CreateView();
+    EXPECT_EQ(Table()->font(), m_parent.font());
+    EXPECT_EQ(m_view->SendMessage(WM_GETFONT), 0);
 }
 
 TEST_F(KolvarViewTest, AHeaderClickSortsAscendingAndAgainTheSameWithEqualNamesInTheirOrder)
