@@ -37,7 +37,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return m_textSource(index.row(), ColumnAt(index.column()).subItem);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentOf(ColumnAt(index.column()).fmt));
+        return int(AlignmentOf(ColumnAt(index.column()).fmt));
     default:
         return {};
     }
@@ -51,7 +51,7 @@ QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int
     case Qt::DisplayRole:
         return ColumnAt(section).text;
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(AlignmentOf(ColumnAt(section).fmt));
+        return int(AlignmentOf(ColumnAt(section).fmt));
     default:
         return {};
     }
