@@ -226,7 +226,7 @@ BOOL ListViewControl::SetItem(const LVITEM* item)
         return FALSE;
     if (item->mask & LVIF_PARAM) {
         m_items.SetData(item->iItem, item->lParam);
-        if (item->iItem < m_model->rowCount())
+        if (item->iItem < m_model->rowCount() && m_model->ColumnCount() > 0)
             emit m_model->dataChanged(m_model->index(item->iItem, 0),
                                       m_model->index(item->iItem, m_model->ColumnCount() - 1));
     }
