@@ -50,6 +50,9 @@ constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_USER = 0x0400;
+// List-view control messages.
+constexpr UINT LVM_FIRST = 0x1000;
+constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 // A notification reflected from a control back to its own window.
 constexpr UINT WM_REFLECT_NOTIFY = 0xBC00 + WM_NOTIFY;
 
