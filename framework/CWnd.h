@@ -62,7 +62,7 @@ protected:
     // Called once the window is gone; objects that own themselves delete themselves here.
     virtual void PostNcDestroy() {}
     // The default processing of WM_DESTROY, for handlers that chain to it.
-    void OnDestroy() {}
+    void OnDestroy() { Default(); }
     LRESULT Default();
 
     DECLARE_MESSAGE_MAP()

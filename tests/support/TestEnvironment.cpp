@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 void LoadTestResources()
 {
@@ -16,6 +17,8 @@ TestEnvironment::TestEnvironment()
       m_oldDir(QDir::currentPath())
 {
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    // QSettings reads the variable once per process: tell it each time.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
     QDir::setCurrent(m_work.path());
 }
 
