@@ -5,7 +5,6 @@
 #include "EditControl.h"
 #include "MessageBox.h"
 
-
 namespace {
 // The limit counts bytes; the person thinks in characters of either width.
 QString TooLongMessage(int nChars)
