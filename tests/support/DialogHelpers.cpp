@@ -38,3 +38,9 @@ void CommitInputMethodText(QWidget* widget, const QString& text)
     event.setCommitString(text);
     QApplication::sendEvent(widget, &event);
 }
+
+void PressInputMethodToggleKey(QWidget* widget)
+{
+    // With a text of its own, since QTest knows no character for the key.
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Zenkaku_Hankaku, QString(), Qt::NoModifier);
+}

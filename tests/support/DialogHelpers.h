@@ -20,3 +20,5 @@ void TypeText(QWidget* widget, const QString& text);
 void PasteText(QWidget* widget, const QString& text);
 // What an input method sends when the person confirms a composition.
 void CommitInputMethodText(QWidget* widget, const QString& text);
+// The Zenkaku/Hankaku key, the input method's usual toggle key, as it reaches the widget.
+void PressInputMethodToggleKey(QWidget* widget);
