@@ -44,10 +44,18 @@ protected:
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDblclk(NMHDR* pNMHDR, LRESULT* pResult);
     void OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnApDelete();
+    void OnApAdd();
+    void OnApModify();
+    void OnUpdateApDelete(CCmdUI* pCmdUI);
+    void OnUpdateApModify(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     static int CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
     CAccessPoint* RecordAt(int index) const;
+    // The record at index, edited by the dialog, replaced by what a save and a fresh read would give.
+    void ReplaceEntry(int index, const CAccessPoint& edited);
+    void SetModified();
 };
