@@ -7,13 +7,14 @@
 #include "resource.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -59,6 +60,11 @@ struct OkCase {
     const char* typedTel;
     bool enabled;
 };
+
+void PrintTo(const OkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EditEntryOkTest : public EditEntryDlgTest, public testing::WithParamInterface<OkCase> {};
 
@@ -115,6 +121,11 @@ struct NameCase {
     const char* input;
     const char* kept;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EditEntryNameTest : public EditEntryDlgTest, public testing::WithParamInterface<NameCase> {};
 
