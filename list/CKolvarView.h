@@ -47,6 +47,11 @@ protected:
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDblclk(NMHDR* pNMHDR, LRESULT* pResult);
     void OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnApDelete();
+    void OnApAdd();
+    void OnApModify();
+    void OnUpdateApDelete(CCmdUI* pCmdUI);
+    void OnUpdateApModify(CCmdUI* pCmdUI);
     void OnSetFont();
     void OnApFind();
     void OnUpdateApFind(CCmdUI* pCmdUI);
@@ -56,4 +61,7 @@ protected:
 private:
     static int CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
     CAccessPoint* RecordAt(int index) const;
+    // The record at index, edited by the dialog, replaced by what a save and a fresh read would give.
+    void ReplaceEntry(int index, const CAccessPoint& edited);
+    void SetModified();
 };
