@@ -8,6 +8,8 @@ class CDC;
 
 class CView : public CWnd {
 public:
+    // A view that goes leaves its document's view list.
+    ~CView() override;
     CDocument* GetDocument() const { return m_pDocument; }
 
     // After every New and Open, once the document is attached.
