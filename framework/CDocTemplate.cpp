@@ -4,44 +4,22 @@
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "Cp932.h"
+#include "DocString.h"
+#include "FilePath.h"
 #include "Resources.h"
-
-#include <QFileInfo>
-
-namespace {
-// The file on disk a name stands for; empty when there is none (a missing file has no canonical
-// path, so it never counts as open).
-QString CanonicalPath(const CString& pathName)
-{
-    if (pathName.IsEmpty())
-        return QString();
-    return QFileInfo(cp932::ToFileName(pathName)).canonicalFilePath();
-}
-} // namespace
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)
     : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass)
 {
-    if (const CString* text = AfxFindString(nIDResource))
-        m_strDocStrings = *text;
 }
 
 CDocTemplate::~CDocTemplate() = default;
 
 BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
 {
-    rString.Empty();
-    int start = 0;
-    for (int field = 0; field < int(index); ++field) {
-        start = m_strDocStrings.Find('\n', start);
-        if (start < 0)
-            return FALSE;
-        ++start;
-    }
-    const int end = m_strDocStrings.Find('\n', start);
-    rString = end < 0 ? m_strDocStrings.Mid(start) : m_strDocStrings.Mid(start, end - start);
-    return TRUE;
+    rString = AfxLoadDocString(m_nIDResource, int(index));
+    return AfxFindString(m_nIDResource) != nullptr;
 }
 
 void CDocTemplate::AddDocument(CDocument* pDoc)
@@ -58,15 +36,13 @@ void CDocTemplate::RemoveDocument(CDocument* pDoc)
 CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocument*& rpDocMatch)
 {
     rpDocMatch = nullptr;
-    const QString wanted = CanonicalPath(CString(lpszPathName));
-    if (!wanted.isEmpty())
-        for (POSITION pos = GetFirstDocPosition(); pos;) {
-            CDocument* doc = GetNextDoc(pos);
-            if (CanonicalPath(doc->GetPathName()) == wanted) {
-                rpDocMatch = doc;
-                return yesAlreadyOpen;
-            }
+    for (POSITION pos = GetFirstDocPosition(); pos;) {
+        CDocument* doc = GetNextDoc(pos);
+        if (AfxIsSameFile(CString(lpszPathName), doc->GetPathName())) {
+            rpDocMatch = doc;
+            return yesAlreadyOpen;
         }
+    }
     CString extension;
     GetDocString(extension, filterExt);
     const QString name = cp932::ToFileName(CString(lpszPathName));
@@ -83,6 +59,7 @@ CDocument* CDocTemplate::CreateNewDocument()
         delete object;
         return nullptr;
     }
+    doc->SetDocStringId(m_nIDResource);
     AddDocument(doc);
     return doc;
 }

@@ -39,7 +39,7 @@ public:
     CDocTemplate(const CDocTemplate&) = delete;
     CDocTemplate& operator=(const CDocTemplate&) = delete;
 
-    // FALSE, and an empty string, when the field is missing.
+    // FALSE, and an empty string, when the template has no document string.
     virtual BOOL GetDocString(CString& rString, DocStringIndex index) const;
 
     virtual POSITION GetFirstDocPosition() const = 0;
@@ -70,7 +70,6 @@ protected:
     const CRuntimeClass* m_pDocClass;
     const CRuntimeClass* m_pFrameClass;
     const CRuntimeClass* m_pViewClass;
-    CString m_strDocStrings;
 };
 
 // The frame whose view shows the document, or null.

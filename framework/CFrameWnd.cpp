@@ -9,7 +9,7 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "Cp932.h"
-#include "ExternalFileName.h"
+#include "FilePath.h"
 #include "FrameWidget.h"
 #include "HandlerGuard.h"
 #include "KeyboardIndicators.h"
@@ -584,7 +584,7 @@ void CFrameWnd::OnDropFiles(const QStringList& files)
         return;
     for (const QString& file : files) {
         CString name;
-        if (!AfxFileNameFromUser(file, name))
+        if (!AfxAcceptFileName(file, name))
             continue;
         app->OpenDocumentFile(name);
     }

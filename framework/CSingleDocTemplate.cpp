@@ -4,6 +4,7 @@
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "Cp932.h"
+#include "FrameworkStrings.h"
 
 CSingleDocTemplate::~CSingleDocTemplate()
 {
@@ -38,7 +39,7 @@ void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
     CString name;
     if (!GetDocString(name, docName) || name.IsEmpty())
-        cp932::FromUnicode(QString::fromUtf8("無題"), name);
+        cp932::FromUnicode(AfxFrameworkText(FrameworkText::Untitled), name);
     pDocument->SetTitle(name);
 }
 

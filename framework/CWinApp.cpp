@@ -5,7 +5,7 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "Cp932.h"
-#include "ExternalFileName.h"
+#include "FilePath.h"
 #include "HelpWindow.h"
 #include "ModalHook.h"
 #include "Resources.h"
@@ -22,15 +22,6 @@ CWinApp* g_app = nullptr;
 
 constexpr UINT kIdFileNew = 0xE100;
 constexpr UINT kIdAppExit = 0xE141;
-
-// A name relative to the current directory made full; the name as it is when the full path cannot
-// be program text.
-CString FullPath(LPCTSTR fileName)
-{
-    const QString full = QDir::cleanPath(QDir::current().absoluteFilePath(cp932::ToFileName(CString(fileName))));
-    CString out;
-    return cp932::FromFileName(full, out) ? out : CString(fileName);
-}
 
 void Print(FILE* stream, const QString& text)
 {
@@ -158,7 +149,7 @@ CDocTemplate* CWinApp::GetFirstDocTemplate() const
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
-    const CString path = FullPath(lpszFileName);
+    const CString path = AfxFullPath(CString(lpszFileName));
     CDocTemplate* best = nullptr;
     CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
     CDocument* openDoc = nullptr;
@@ -220,7 +211,7 @@ void CWinApp::OnFileOpen()
     if (AfxExecModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     CString name;
-    if (AfxFileNameFromUser(dialog.selectedFiles().constFirst(), name))
+    if (AfxAcceptFileName(dialog.selectedFiles().constFirst(), name))
         OpenDocumentFile(name);
 }
 
@@ -267,7 +258,7 @@ void CWinApp::ParseArguments(const QStringList& arguments, CCommandLineInfo& rCm
         return;
     }
     if (files.size() == 1) {
-        if (!AfxFileNameFromUser(files.constFirst(), rCmdInfo.m_strFileName)) {
+        if (!AfxAcceptFileName(files.constFirst(), rCmdInfo.m_strFileName)) {
             rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
             return;
         }

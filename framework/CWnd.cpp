@@ -4,6 +4,7 @@
 #include "CFrameWnd.h"
 #include "Cp932.h"
 #include "MessageQueue.h"
+#include "WindowProcedure.h"
 
 #include <QApplication>
 #include <QHash>
@@ -190,9 +191,26 @@ BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHand
     return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A control answers its own messages; every other window keeps its text in the title.
+    if (auto* procedure = dynamic_cast<WindowProcedure*>(m_hWnd)) {
+        LRESULT result = 0;
+        if (procedure->DefaultProc(message, wParam, lParam, &result))
+            return result;
+    }
     switch (message) {
+    case WM_SETTEXT:
+        if (m_hWnd)
+            m_hWnd->setWindowTitle(cp932::ToUnicode(std::string_view(reinterpret_cast<const char*>(lParam))));
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+    case WM_GETTEXT: {
+        CString title;
+        if (m_hWnd)
+            cp932::FromUnicode(m_hWnd->windowTitle(), title);
+        return message == WM_GETTEXT ? CopyTextToBuffer(title, wParam, lParam) : title.GetLength();
+    }
     case WM_SETFONT:
         if (m_hWnd) {
             const auto font = reinterpret_cast<HFONT>(wParam);
@@ -209,16 +227,16 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
 
 void CWnd::SetWindowText(const char* text)
 {
-    if (m_hWnd)
-        m_hWnd->setWindowTitle(cp932::ToUnicode(std::string_view(text ? text : "")));
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
 }
 
 CString CWnd::GetWindowText() const
 {
-    CString text;
-    if (m_hWnd)
-        cp932::FromUnicode(m_hWnd->windowTitle(), text);
-    return text;
+    auto* self = const_cast<CWnd*>(this);
+    const auto length = std::size_t(self->SendMessage(WM_GETTEXTLENGTH));
+    std::string buffer(length + 1, '\0');
+    const LRESULT copied = self->SendMessage(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    return CString(buffer.data(), int(copied));
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
@@ -285,7 +303,12 @@ void CWnd::DragAcceptFiles(BOOL bAccept)
 
 int CWnd::GetDlgCtrlID() const
 {
-    return m_hWnd ? m_hWnd->property(kControlIdProperty).toInt() : 0;
+    return ::GetDlgCtrlID(m_hWnd);
+}
+
+int GetDlgCtrlID(HWND hWnd)
+{
+    return hWnd ? hWnd->property(kControlIdProperty).toInt() : 0;
 }
 
 void CWnd::SetDlgCtrlID(int nID)

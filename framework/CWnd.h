@@ -67,7 +67,7 @@ protected:
     // Called once the window is gone; objects that own themselves delete themselves here.
     virtual void PostNcDestroy() {}
     // The default processing of WM_DESTROY, for handlers that chain to it.
-    void OnDestroy() {}
+    void OnDestroy() { Default(); }
     LRESULT Default();
 
     DECLARE_MESSAGE_MAP()
@@ -83,3 +83,5 @@ private:
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// The control id of a window, whichever object wraps it; 0 for none.
+int GetDlgCtrlID(HWND hWnd);

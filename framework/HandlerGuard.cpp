@@ -1,10 +1,8 @@
 #include "HandlerGuard.h"
 
-#include "CWinApp.h"
-#include "Cp932.h"
-#include "ModalHook.h"
-
-#include <QMessageBox>
+#include "CException.h"
+#include "FrameworkStrings.h"
+#include "MessageBox.h"
 
 #include <new>
 
@@ -13,20 +11,17 @@ QString DescribeCurrentException()
 {
     try {
         throw;
+    } catch (const CException& e) {
+        return e.GetReason();
     } catch (const std::bad_alloc&) {
-        return QString::fromUtf8("メモリが不足しています。");
-    } catch (const std::exception& e) {
-        return QString::fromUtf8("予期しないエラーが発生しました。\n%1").arg(QString::fromLocal8Bit(e.what()));
+        return AfxFrameworkText(FrameworkText::OutOfMemory);
     } catch (...) {
-        return QString::fromUtf8("予期しないエラーが発生しました。");
+        return AfxFrameworkText(FrameworkText::GenericFileError);
     }
 }
 } // namespace
 
 void AfxReportCurrentException()
 {
-    const CWinApp* app = AfxGetApp();
-    const QString title = app ? cp932::ToUnicode(app->m_strAppName) : QString();
-    QMessageBox box(QMessageBox::Critical, title, DescribeCurrentException(), QMessageBox::Ok);
-    AfxExecModal(&box);
+    AfxMessageBox(DescribeCurrentException(), MB_OK | MB_ICONHAND);
 }

@@ -1,5 +1,6 @@
 #include "ModalHook.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -20,7 +21,12 @@ int AfxExecModal(QDialog* dialog)
     if (!Actions().empty()) {
         ModalAction action = std::move(Actions().front());
         Actions().pop_front();
-        QTimer::singleShot(0, dialog, [dialog, action] { action(dialog); });
+        QTimer::singleShot(0, dialog, [dialog, action] {
+            // The window system activates the new window through an event of its own: let it in
+            // first, so that the action finds the focus where a person would.
+            QCoreApplication::processEvents();
+            action(dialog);
+        });
     } else if (g_testMode) {
         QTimer::singleShot(0, dialog, [dialog] {
             g_unanswered << dialog->windowTitle();

@@ -98,7 +98,7 @@ struct ResourceSet {
     std::span<const AcceleratorResource> accelerators;
     std::span<const ToolbarResource> toolbars;
     std::span<const IconResource> icons;
-    const VersionResource* version;
+    const VersionResource* version = nullptr;
 };
 
 void AfxSetResources(const ResourceSet& resources);

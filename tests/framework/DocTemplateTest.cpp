@@ -1,5 +1,7 @@
 // The single-document template: its document string, the already-open test and failed opens.
 #include "FrameFixture.h"
+#include "ModalAnswers.h"
+#include "ModalHook.h"
 #include "resource.h"
 
 #include <QWidget>
@@ -69,7 +71,10 @@ TEST_F(DocTemplateTest, FailedOpenKeepsTheOpenDocument)
     const QString path = env.WriteFile(QStringLiteral("R4.tel"), "A 1\r\n");
     CDocument* doc = app.OpenDocumentFile(path.toUtf8().constData());
     doc->SetModifiedFlag(FALSE);
+    SeenMessageBox error;
+    ClickNextMessageBoxButton(QMessageBox::Ok, &error);
     EXPECT_EQ(app.OpenDocumentFile("missing.tel"), nullptr);
+    EXPECT_TRUE(error.text.contains(QStringLiteral("missing.tel")));
     EXPECT_EQ(Frame()->GetActiveDocument(), doc);
     EXPECT_EQ(doc->GetTitle(), Sjis("R4.tel"));
     EXPECT_NE(Frame(), nullptr);
@@ -82,12 +87,16 @@ TEST(DocTemplateStartTest, FailedFirstOpenLeavesNeitherFrameNorDocument)
     auto* docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame),
                                                RUNTIME_CLASS(TestView));
     app.AddDocTemplate(docTemplate);
+    AfxSetModalTestMode(true);
+    ClickNextMessageBoxButton(QMessageBox::Ok);
     EXPECT_EQ(app.OpenDocumentFile("missing.tel"), nullptr);
+    EXPECT_FALSE(AfxHasQueuedModalActions());
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(docTemplate->GetFirstDocPosition(), nullptr);
     FlushDeferredDeletes();
     const QWidgetList windows = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }));
+    AfxSetModalTestMode(false);
 }
 
 } // namespace

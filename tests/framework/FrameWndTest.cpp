@@ -1,6 +1,7 @@
 // The frame window: its title, status bar, bars, closing, and files dropped on it.
 #include "FrameFixture.h"
 #include "KeyboardIndicators.h"
+#include "ModalAnswers.h"
 #include "ModalHook.h"
 #include "resource.h"
 
@@ -102,13 +103,16 @@ TEST_F(FrameWndTest, ToolbarHasTheElevenItemsOfTheResourceWithImages)
 
 TEST_F(FrameWndTest, CloseBoxAsksTheDocumentAndCancelKeepsTheWindow)
 {
-    Frame()->GetActiveDocument()->SetModifiedFlag(TRUE); // the stand-in answers Cancel then
+    Frame()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    SeenMessageBox question;
+    ClickNextMessageBoxButton(QMessageBox::Cancel, &question);
     QCloseEvent refused;
     QApplication::sendEvent(Frame()->GetSafeHwnd(), &refused);
+    EXPECT_TRUE(question.shown);
     ASSERT_NE(Frame(), nullptr);
     EXPECT_TRUE(Frame()->GetSafeHwnd()->isVisible());
 
-    Frame()->GetActiveDocument()->SetModifiedFlag(FALSE);
+    ClickNextMessageBoxButton(QMessageBox::No);
     QPointer<QWidget> window = Frame()->GetSafeHwnd();
     QCloseEvent accepted;
     QApplication::sendEvent(window, &accepted);
@@ -121,9 +125,10 @@ TEST_F(FrameWndTest, CloseBoxAsksTheDocumentAndCancelKeepsTheWindow)
 TEST_F(FrameWndTest, ExitCommandTakesTheSameClosePath)
 {
     Frame()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    ClickNextMessageBoxButton(QMessageBox::Cancel);
     Frame()->DispatchCommand(ID_APP_EXIT);
     ASSERT_NE(Frame(), nullptr);
-    Frame()->GetActiveDocument()->SetModifiedFlag(FALSE);
+    ClickNextMessageBoxButton(QMessageBox::No);
     Frame()->DispatchCommand(ID_APP_EXIT);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 
 void LoadTestResources()
 {
@@ -18,7 +17,7 @@ TestEnvironment::TestEnvironment()
       m_oldDir(QDir::currentPath())
 {
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    // QSettings reads XDG_CONFIG_HOME only once per process; tell it the new home as well.
+    // QSettings reads the variable once per process: tell it each time.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
     QDir::setCurrent(m_work.path());
 }
@@ -30,8 +29,6 @@ TestEnvironment::~TestEnvironment()
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
     else
         qunsetenv("XDG_CONFIG_HOME");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 QString TestEnvironment::SettingsFile() const

@@ -1,0 +1,90 @@
+#include "CKolvarDoc.h"
+
+#include "CAccessPoint.h"
+#include "CArchive.h"
+#include "CException.h"
+#include "CView.h"
+#include "MessageQueue.h"
+#include "resource.h"
+
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CKolvarDoc)
+
+BEGIN_MESSAGE_MAP(CKolvarDoc, CDocument)
+END_MESSAGE_MAP()
+
+CView* CKolvarDoc::GetView() const
+{
+    POSITION pos = GetFirstViewPosition();
+    return pos ? GetNextView(pos) : nullptr;
+}
+
+void CKolvarDoc::Serialize(CArchive& ar)
+{
+    CWaitCursor wait;
+    CView* view = GetView();
+    if (!view)
+        return;
+    if (ar.IsStoring())
+        WriteRecords(ar, *view);
+    else
+        ReadRecords(ar, *view);
+}
+
+void CKolvarDoc::ReadRecords(CArchive& ar, CView& view)
+{
+    CString line;
+    while (ar.ReadString(line)) {
+        std::unique_ptr<CAccessPoint> record;
+        try {
+            record = std::make_unique<CAccessPoint>();
+        } catch (const CMemoryException&) {
+            // Reading stops quietly at this line; the records posted so far make the phone book.
+            return;
+        }
+        record->Parse(line.view());
+        // From here on the record belongs to the list.
+        if (view.PostMessage(UM_ADDRECORD, 0, reinterpret_cast<LPARAM>(record.get())))
+            record.release();
+    }
+}
+
+void CKolvarDoc::WriteRecords(CArchive& ar, CView& view)
+{
+    const LRESULT count = view.SendMessage(UM_GETCOUNT);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto* record = reinterpret_cast<const CAccessPoint*>(view.SendMessage(UM_GETRECORD, WPARAM(i)));
+        if (record)
+            ar.WriteString(record->Format() + "\r\n");
+    }
+}
+
+void CKolvarDoc::DeleteContents()
+{
+    if (CView* view = GetView()) {
+        // Records of an earlier reading that have not reached the list yet would arrive after it has
+        // been emptied: they go now, with the rest.
+        if (HWND hWnd = view->GetSafeHwnd())
+            CMessageQueue::Instance().Discard(hWnd, UM_ADDRECORD, [](WPARAM, LPARAM lParam) {
+                delete reinterpret_cast<CAccessPoint*>(lParam);
+            });
+        view->SendMessage(LVM_DELETEALLITEMS);
+    }
+    CDocument::DeleteContents();
+}
+
+BOOL CKolvarDoc::OnNewDocument()
+{
+    return CDocument::OnNewDocument() ? TRUE : FALSE;
+}
+
+BOOL CKolvarDoc::OnOpenDocument(LPCTSTR pathName)
+{
+    return CDocument::OnOpenDocument(pathName) ? TRUE : FALSE;
+}
+
+BOOL CKolvarDoc::OnSaveDocument(LPCTSTR pathName)
+{
+    return CDocument::OnSaveDocument(pathName);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The phone book document. It keeps no records: reading a file turns each line into a record and
+// posts it to the list view, and writing asks the view for its records one by one, a line each.
+#include "CDocument.h"
+
+class CArchive;
+
+class CKolvarDoc : public CDocument {
+    DECLARE_DYNCREATE(CKolvarDoc)
+public:
+    CKolvarDoc() = default;
+    ~CKolvarDoc() override = default;
+
+    // Reads the file into the view (records arrive once the posted messages are processed), or
+    // writes the view's records in list order, each followed by CR LF.
+    void Serialize(CArchive& ar) override;
+    // Empties the list, records still on their way to it included.
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR pathName) override;
+    BOOL OnSaveDocument(LPCTSTR pathName) override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The first view of the document, or null.
+    CView* GetView() const;
+    static void ReadRecords(CArchive& ar, CView& view);
+    static void WriteRecords(CArchive& ar, CView& view);
+};

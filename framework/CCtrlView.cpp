@@ -1,0 +1,39 @@
+#include "CCtrlView.h"
+
+#include "ControlWindow.h"
+
+#include <QWidget>
+
+BEGIN_MESSAGE_MAP(CCtrlView, CView)
+END_MESSAGE_MAP()
+
+CCtrlView::CCtrlView(LPCTSTR lpszClass, DWORD dwStyle) : m_strClass(lpszClass), m_dwDefaultStyle(dwStyle)
+{
+}
+
+BOOL CCtrlView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= m_dwDefaultStyle;
+    return CView::PreCreateWindow(cs);
+}
+
+void CCtrlView::OnDraw(CDC*)
+{
+}
+
+QWidget* CCtrlView::CreateWidget(QWidget* parent, const CREATESTRUCT& cs)
+{
+    if (QWidget* control = AfxCreateControlWindow(m_strClass, parent, cs.style))
+        return control;
+    return CView::CreateWidget(parent, cs);
+}
+
+LRESULT CCtrlView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (auto* control = dynamic_cast<ControlWindow*>(m_hWnd)) {
+        LRESULT result = 0;
+        if (control->ControlProc(message, wParam, lParam, result))
+            return result;
+    }
+    return CView::DefWindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,256 @@
+#include "CDialog.h"
+
+#include "CWinApp.h"
+#include "Cp932.h"
+#include "DDX.h"
+#include "DialogBuilder.h"
+#include "DialogWindow.h"
+#include "EditControl.h"
+#include "ModalHook.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+// The window that owns a dialog: the parent's, or the main window's; while a modal dialog is up
+// over the main window, that dialog, so that a dialog opened from another stays above it.
+QWidget* OwnerWindow(CWnd* pParentWnd)
+{
+    if (pParentWnd && pParentWnd->GetSafeHwnd())
+        return pParentWnd->GetSafeHwnd()->window();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd && app->m_pMainWnd->GetSafeHwnd())
+        return app->m_pMainWnd->GetSafeHwnd()->window();
+    return nullptr;
+}
+
+// Every object of a window in the dialog's window, the dialog's own first.
+std::vector<CWnd*> WindowsOf(QWidget* window)
+{
+    std::vector<CWnd*> windows;
+    if (CWnd* own = CWnd::FromHandle(window))
+        windows.push_back(own);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (CWnd* wnd = CWnd::FromHandle(child))
+            windows.push_back(wnd);
+    return windows;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog()
+{
+    // The window goes with the object; the objects of its controls forget it first.
+    if (QWidget* window = GetSafeHwnd()) {
+        for (CWnd* wnd : WindowsOf(window))
+            wnd->Detach();
+        delete window;
+    }
+}
+
+BOOL CDialog::BuildWindow(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    const DialogTemplate* dialogTemplate = AfxFindDialog(nIDTemplate);
+    if (!dialogTemplate || GetSafeHwnd())
+        return FALSE;
+    m_controls.clear();
+    m_bEnded = false;
+    m_nModalResult = IDCANCEL;
+    CString face;
+    cp932::FromUnicode(QString::fromUtf8(dialogTemplate->face), face);
+    m_font.DeleteObject();
+    m_font.CreatePointFont(dialogTemplate->pointSize * 10, face);
+
+    const DialogBuilder builder(*dialogTemplate, m_font);
+    Attach(builder.Build(OwnerWindow(pParentWnd), m_controls));
+    SetFont(&m_font, FALSE);
+    if (SendMessage(WM_INITDIALOG))
+        FocusFirstTabStop();
+    return TRUE;
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
+{
+    return OnInitDialog();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::FocusFirstTabStop()
+{
+    QWidget* window = GetSafeHwnd();
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->isHidden())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        // An edit field that gets the focus this way has its whole text selected.
+        if (qobject_cast<EditControl*>(w))
+            ::SendMessage(w, EM_SETSEL, 0, -1);
+        return;
+    }
+}
+
+int CDialog::DoModal()
+{
+    if (!BuildWindow(m_nIDTemplate, m_pParentWnd))
+        return -1;
+    // OnInitDialog may already have ended the dialog.
+    if (!m_bEnded)
+        AfxExecModal(static_cast<QDialog*>(GetSafeHwnd()));
+    DestroyWindow();
+    return m_nModalResult;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_nIDTemplate = nIDTemplate;
+    return BuildWindow(nIDTemplate, pParentWnd);
+}
+
+BOOL CDialog::DestroyWindow()
+{
+    QWidget* window = GetSafeHwnd();
+    if (!window)
+        return FALSE;
+    const std::vector<CWnd*> windows = WindowsOf(window);
+    for (CWnd* wnd : windows)
+        if (wnd->GetSafeHwnd())
+            wnd->SendMessage(WM_DESTROY);
+    for (CWnd* wnd : windows)
+        wnd->Detach();
+    // The window may be destroyed from inside one of its own events (a button's click, a key): it
+    // goes once that event is over.
+    window->hide();
+    window->deleteLater();
+    m_controls.clear();
+    PostNcDestroy();
+    return TRUE;
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    if (!GetSafeHwnd())
+        return FALSE;
+    CDataExchange dx(this, bSaveAndValidate);
+    struct Lockout {
+        int& depth;
+        explicit Lockout(int& d) : depth(d) { ++depth; }
+        ~Lockout() { --depth; }
+    } lockout(m_nExchangeDepth);
+    try {
+        DoDataExchange(&dx);
+    } catch (const DataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    m_bEnded = true;
+    if (auto* window = static_cast<QDialog*>(GetSafeHwnd()))
+        window->done(nResult);
+}
+
+void CDialog::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // A control's notification raised while data is being exchanged is not the person's doing.
+    if (m_nExchangeDepth > 0 && lParam != 0)
+        return TRUE;
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)), 0);
+        return 0;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+void CDialog::AttachControl(HWND hwnd, CWnd& rControl)
+{
+    if (CWnd* current = CWnd::FromHandle(hwnd)) {
+        current->Detach();
+        m_controls.erase(std::remove_if(m_controls.begin(), m_controls.end(),
+                                        [current](const std::unique_ptr<CWnd>& c) { return c.get() == current; }),
+                         m_controls.end());
+    }
+    rControl.Attach(hwnd);
+}
+
+int CDialog::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton)
+{
+    for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+        if (IsDlgButtonChecked(id) == BST_CHECKED)
+            return id;
+    return 0;
+}
+
+void CDialog::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
+{
+    for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+        CheckDlgButton(id, id == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
+}
+
+UINT CDialog::IsDlgButtonChecked(int nIDButton) const
+{
+    CWnd* button = GetDlgItem(nIDButton);
+    return button ? UINT(button->SendMessage(BM_GETCHECK)) : BST_UNCHECKED;
+}
+
+void CDialog::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    if (CWnd* button = GetDlgItem(nIDButton))
+        button->SendMessage(BM_SETCHECK, nCheck);
+}
+
+void CDialog::SetDlgItemText(int nID, const char* text)
+{
+    if (CWnd* control = GetDlgItem(nID))
+        control->SetWindowText(text);
+}
+
+int CDialog::GetDlgItemText(int nID, CString& text) const
+{
+    CWnd* control = GetDlgItem(nID);
+    text = control ? control->GetWindowText() : CString();
+    return text.GetLength();
+}

@@ -1,0 +1,137 @@
+#include "CFile.h"
+
+#include "AtomicFileWriter.h"
+#include "Cp932.h"
+#include "FileLayer.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+void Fail(CFileException* error, int osError, const CString& name)
+{
+    if (error)
+        *error = CFileException(CFileException::CauseFromErrno(osError), osError, name);
+}
+} // namespace
+
+CFile::CFile() = default;
+
+CFile::~CFile()
+{
+    Abort();
+}
+
+bool CFile::NativeName(const CString& name, std::string& out)
+{
+    const QString unicode = cp932::ToFileName(name);
+    // Bytes that are not code page 932 would come back as replacement characters: another name.
+    if (unicode.contains(QChar(0xFFFD)))
+        return false;
+    out = unicode.toUtf8().toStdString();
+    return true;
+}
+
+BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
+{
+    Abort();
+    m_strFileName = fileName;
+    std::string native;
+    if (!NativeName(m_strFileName, native)) {
+        Fail(error, EILSEQ, m_strFileName);
+        return FALSE;
+    }
+
+    if (openFlags == modeRead) {
+        FileLayer& layer = AfxFileLayer();
+        const int fd = layer.Open(native.c_str(), O_RDONLY | O_CLOEXEC, 0);
+        if (fd < 0) {
+            Fail(error, errno, m_strFileName);
+            return FALSE;
+        }
+        struct stat status;
+        int osError = 0;
+        if (layer.Fstat(fd, &status) != 0)
+            osError = errno;
+        else if (S_ISDIR(status.st_mode))
+            osError = EISDIR;
+        if (osError) {
+            layer.Close(fd);
+            Fail(error, osError, m_strFileName);
+            return FALSE;
+        }
+        m_fd = fd;
+        return TRUE;
+    }
+
+    if (openFlags != (modeCreate | modeWrite)) {
+        Fail(error, EINVAL, m_strFileName);
+        return FALSE;
+    }
+    auto writer = std::make_unique<AtomicFileWriter>();
+    if (int osError = writer->Begin(native)) {
+        Fail(error, osError, m_strFileName);
+        return FALSE;
+    }
+    m_writer = std::move(writer);
+    return TRUE;
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    if (m_fd < 0)
+        CFileException::ThrowOsError(EBADF, m_strFileName);
+    for (;;) {
+        const ssize_t n = AfxFileLayer().Read(m_fd, buffer, count);
+        if (n >= 0)
+            return UINT(n);
+        if (errno != EINTR)
+            CFileException::ThrowOsError(errno, m_strFileName);
+    }
+}
+
+void CFile::Write(const void* buffer, UINT count)
+{
+    const int osError = m_writer ? m_writer->Write(buffer, count) : EBADF;
+    if (osError)
+        CFileException::ThrowOsError(osError, m_strFileName);
+}
+
+void CFile::Close()
+{
+    if (m_writer) {
+        const int osError = m_writer->Commit();
+        m_writer.reset();
+        if (osError)
+            CFileException::ThrowOsError(osError, m_strFileName);
+    }
+    Abort();
+}
+
+void CFile::Abort()
+{
+    m_writer.reset();
+    if (m_fd >= 0) {
+        AfxFileLayer().Close(m_fd);
+        m_fd = -1;
+    }
+}
+
+BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
+{
+    std::string native;
+    if (!NativeName(CString(fileName), native) || native.empty())
+        return FALSE;
+    FileLayer& layer = AfxFileLayer();
+    struct stat st;
+    if (layer.Stat(native.c_str(), &st) != 0)
+        return FALSE;
+    status.m_size = std::uint64_t(st.st_size);
+    status.m_attribute = S_ISDIR(st.st_mode) ? directory : normal;
+    // A file nobody may write is read-only even for a privileged process, which access() lets
+    // write anything.
+    if ((st.st_mode & 0222) == 0 || layer.Access(native.c_str(), W_OK) != 0)
+        status.m_attribute |= readOnly;
+    return TRUE;
+}

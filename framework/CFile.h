@@ -1,0 +1,68 @@
+#pragma once
+// A file as raw bytes. Opened for reading it reads the file as it is; opened for writing it prepares a
+// replacement that takes the old file's place only when Close succeeds, so that a failed or
+// interrupted save leaves the old file as it was.
+#include "CException.h"
+#include "CString.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class AtomicFileWriter;
+
+struct CFileStatus {
+    std::uint64_t m_size = 0;
+    BYTE m_attribute = 0; // CFile::Attribute flags
+};
+
+class CFile {
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        // With modeWrite: the file is created, or replaced as a whole when it exists.
+        modeCreate = 0x1000,
+    };
+    enum Attribute : BYTE {
+        normal = 0x00,
+        readOnly = 0x01,
+        directory = 0x10,
+    };
+
+    CFile();
+    // A file still open is closed; a replacement not yet closed is discarded.
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // modeRead, or modeCreate | modeWrite. On failure fills error (when given) and returns FALSE.
+    // A directory cannot be opened as a file, and neither can a name whose code page 932 bytes do not
+    // stand for one file name exactly.
+    BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr);
+
+    // The number of bytes read, 0 at the end of the file; raises CFileException on a read error.
+    UINT Read(void* buffer, UINT count);
+    // Writes every byte or raises CFileException.
+    void Write(const void* buffer, UINT count);
+    // For a file being written: syncs it and puts it in place of the old one, raising CFileException
+    // when that fails (the old file then stays as it was).
+    void Close();
+    // Closes without raising; a file being written is discarded.
+    void Abort();
+
+    const CString& GetFilePath() const { return m_strFileName; }
+
+    // TRUE when a file or a directory of that name exists; a relative name is looked up in the
+    // current directory. A symbolic link reports what it names.
+    static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);
+
+    // The file system's name (UTF-8) for a program file name; false when its code page 932 bytes do
+    // not stand for a name exactly.
+    static bool NativeName(const CString& name, std::string& out);
+
+private:
+    int m_fd = -1;
+    std::unique_ptr<AtomicFileWriter> m_writer;
+    CString m_strFileName;
+};

@@ -1,0 +1,37 @@
+#include "DialogWindow.h"
+
+#include "CWnd.h"
+
+#include <QCloseEvent>
+
+DialogWindow::DialogWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+{
+}
+
+void DialogWindow::reject()
+{
+    ::SendMessage(this, WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)), 0);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event)
+{
+    // The dialog ends itself (EndDialog, DestroyWindow) when it chooses to.
+    event->ignore();
+    ::SendMessage(this, WM_CLOSE);
+}
+
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ::SendMessage(this, WM_SHOWWINDOW, TRUE, 0);
+}
+
+void DialogWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        ::SendMessage(this, WM_SHOWWINDOW, FALSE, 0);
+}

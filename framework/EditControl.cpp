@@ -1,0 +1,99 @@
+#include "EditControl.h"
+
+#include "InputMethod.h"
+
+#include <QFocusEvent>
+#include <QValidator>
+
+// Every change of the text passes here before it is shown; the buffer decides what goes in.
+class EditControl::BufferValidator : public QValidator {
+public:
+    explicit BufferValidator(EditControl* edit) : QValidator(edit), m_edit(edit) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (m_edit->m_settingText)
+            return Acceptable;
+        return m_edit->m_buffer.ApplyEdit(input, pos) ? Acceptable : Invalid;
+    }
+
+private:
+    EditControl* m_edit;
+};
+
+EditControl::EditControl(QWidget* parent) : QLineEdit(parent), m_inputContext(new InputMethodContext(this))
+{
+    setValidator(new BufferValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { NotifyParent(this, EN_CHANGE); });
+}
+
+void EditControl::SetBytes(const CString& bytes)
+{
+    const QString shown = m_buffer.SetBytes(bytes);
+    m_settingText = true;
+    setText(shown);
+    m_settingText = false;
+}
+
+bool EditControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    switch (message) {
+    case WM_SETTEXT:
+        SetBytes(CString(reinterpret_cast<const char*>(lParam)));
+        *result = TRUE;
+        return true;
+    case WM_GETTEXTLENGTH:
+        *result = m_buffer.Bytes().GetLength();
+        return true;
+    case WM_GETTEXT:
+        *result = CopyTextToBuffer(m_buffer.Bytes(), wParam, lParam);
+        return true;
+    case EM_LIMITTEXT:
+        m_buffer.SetLimit(int(wParam));
+        *result = 0;
+        return true;
+    case EM_SETSEL: {
+        // Byte offsets; a start of -1 removes the selection, an end of -1 is the end of the text.
+        const int start = int(WPARAM(wParam));
+        const int end = int(lParam);
+        if (start < 0) {
+            deselect();
+        } else {
+            const int from = m_buffer.CharPosition(start);
+            const int to = end < 0 ? int(text().size()) : m_buffer.CharPosition(end);
+            setSelection(from, to - from);
+        }
+        *result = 0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QVariant EditControl::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return m_inputContext->IsOpen() && QLineEdit::inputMethodQuery(query).toBool();
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void EditControl::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A popup menu of the field takes the focus only for a moment. A field of a window not yet
+    // shown is told it has the focus before it has it; it is told again once it does.
+    if (event->reason() != Qt::PopupFocusReason && hasFocus() && !m_focusNotified) {
+        m_focusNotified = true;
+        NotifyParent(this, EN_SETFOCUS);
+    }
+}
+
+void EditControl::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && m_focusNotified) {
+        m_focusNotified = false;
+        NotifyParent(this, EN_KILLFOCUS);
+    }
+}

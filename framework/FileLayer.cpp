@@ -1,0 +1,98 @@
+#include "FileLayer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+FileLayer* g_layer = nullptr;
+}
+
+int FileLayer::Open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t FileLayer::Read(int fd, void* buffer, size_t count)
+{
+    return ::read(fd, buffer, count);
+}
+
+ssize_t FileLayer::Write(int fd, const void* buffer, size_t count)
+{
+    return ::write(fd, buffer, count);
+}
+
+int FileLayer::Fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int FileLayer::Close(int fd)
+{
+    return ::close(fd);
+}
+
+int FileLayer::Fstat(int fd, struct stat* status)
+{
+    return ::fstat(fd, status);
+}
+
+int FileLayer::Stat(const char* path, struct stat* status)
+{
+    return ::stat(path, status);
+}
+
+int FileLayer::Lstat(const char* path, struct stat* status)
+{
+    return ::lstat(path, status);
+}
+
+int FileLayer::Access(const char* path, int mode)
+{
+    return ::access(path, mode);
+}
+
+ssize_t FileLayer::Readlink(const char* path, char* buffer, size_t size)
+{
+    return ::readlink(path, buffer, size);
+}
+
+int FileLayer::Fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
+
+int FileLayer::Fchown(int fd, uid_t owner, gid_t group)
+{
+    return ::fchown(fd, owner, group);
+}
+
+int FileLayer::Linkat(int oldDirFd, const char* oldPath, int newDirFd, const char* newPath, int flags)
+{
+    return ::linkat(oldDirFd, oldPath, newDirFd, newPath, flags);
+}
+
+int FileLayer::Rename(const char* oldPath, const char* newPath)
+{
+    return std::rename(oldPath, newPath);
+}
+
+int FileLayer::Unlink(const char* path)
+{
+    return ::unlink(path);
+}
+
+FileLayer& AfxFileLayer()
+{
+    static FileLayer real;
+    return g_layer ? *g_layer : real;
+}
+
+FileLayer* AfxSetFileLayer(FileLayer* layer)
+{
+    FileLayer* previous = g_layer;
+    g_layer = layer;
+    return previous;
+}

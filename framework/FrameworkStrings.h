@@ -1,0 +1,29 @@
+#pragma once
+// The framework's own words: the save-changes question, file error reports and the generic title.
+// They are the framework's, not the program's, so they live here rather than in the string table.
+#include <QString>
+
+enum class FrameworkText {
+    Untitled,
+    AskToSave,        // %1: the document's title
+    OpenFailed,       // %1: the file name
+    ReadFailed,       // %1: the file name
+    SaveFailed,       // %1: the file name
+    RefusedFileName,  // %1: the file name
+    // Why a file operation failed.
+    FileNotFound,
+    AccessDenied,
+    IsDirectory,
+    DiskFull,
+    ReadOnlyDisk,
+    HardIO,
+    BadPath,
+    BadFileName,
+    TooManyOpenFiles,
+    OutOfMemory,
+    GenericFileError,
+};
+
+QString AfxFrameworkText(FrameworkText id);
+// The text with its %1 replaced by argument.
+QString AfxFrameworkText(FrameworkText id, const QString& argument);

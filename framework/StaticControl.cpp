@@ -1,0 +1,70 @@
+#include "StaticControl.h"
+
+#include "Cp932.h"
+#include "Resources.h"
+
+#include <QIcon>
+
+namespace {
+// The low bits of a static control's style say its kind.
+constexpr DWORD kTypeMask = 0x1F;
+
+// The text as the original platform draws it without a mnemonic target: "&&" is one '&', a single
+// '&' only marks the next character.
+QString WithoutMnemonics(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+} // namespace
+
+StaticControl::StaticControl(QWidget* parent, DWORD style)
+    : QLabel(parent), m_prefix((style & SS_NOPREFIX) == 0), m_sunken((style & SS_SUNKEN) != 0)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(((style & kTypeMask) == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    if (m_sunken)
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void StaticControl::FitText(int maxWidth)
+{
+    if (m_sunken || text().isEmpty() || height() >= 2 * fontMetrics().height())
+        return;
+    const int needed = std::min(sizeHint().width(), maxWidth);
+    if (needed <= width())
+        return;
+    const int grow = needed - width();
+    if (alignment() & Qt::AlignRight)
+        setGeometry(std::max(0, x() - grow), y(), needed, height());
+    else
+        setGeometry(x(), y(), needed, height());
+}
+
+void StaticControl::SetBuddyControl(QWidget* buddy)
+{
+    setBuddy(buddy);
+    ShowText(cp932::ToUnicode(m_text.Bytes()));
+}
+
+void StaticControl::ShowImage(const char* path, QSize size)
+{
+    const QPixmap image = path ? QIcon(QString::fromUtf8(path)).pixmap(size) : QPixmap();
+    if (!image.isNull())
+        setPixmap(image);
+}
+
+void StaticControl::ShowText(const QString& text)
+{
+    setText(m_prefix && !buddy() ? WithoutMnemonics(text) : text);
+}
+
+bool StaticControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    return m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { ShowText(text); });
+}

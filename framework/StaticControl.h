@@ -1,0 +1,33 @@
+#pragma once
+// The window of a static control: one line of text, left or right aligned, optionally sunken; or an
+// image.
+// A text's mnemonic ("電話帳(&T):") moves the focus to its buddy, the control that follows it;
+// without prefix processing an '&' is shown as it stands.
+#include "WindowProcedure.h"
+
+#include <QLabel>
+
+class StaticControl : public QLabel, public WindowProcedure {
+    Q_OBJECT
+public:
+    StaticControl(QWidget* parent, DWORD style);
+
+    bool ProcessesPrefix() const { return m_prefix; }
+    // The control the mnemonic gives the focus to.
+    void SetBuddyControl(QWidget* buddy);
+    // Shows the image of the resource path at the given size; nothing when there is none.
+    void ShowImage(const char* path, QSize size);
+    // A one-line text wider than its place (the installed face is wider than the one the template
+    // was laid out in) grows to show all of it, at the side away from its alignment, within the
+    // width given; a sunken box keeps its size.
+    void FitText(int maxWidth);
+
+    bool DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    void ShowText(const QString& text);
+
+    ControlText m_text;
+    bool m_prefix;
+    bool m_sunken;
+};

@@ -1,0 +1,257 @@
+#include "CKolvarView.h"
+
+#include "CWinApp.h"
+#include "MessageQueue.h"
+#include "resource.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+const char* const kSettings = "Settings";
+// What a header click hands to the comparison callback.
+struct SortParam {
+    CKolvarView* view;
+    int column;
+};
+} // namespace
+
+IMPLEMENT_DYNCREATE(CKolvarView)
+
+BEGIN_MESSAGE_MAP(CKolvarView, CListView)
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(LVM_DELETEITEM, OnDeleteItem)
+    ON_MESSAGE(LVM_DELETEALLITEMS, OnDeleteAllItems)
+    ON_MESSAGE(UM_ADDRECORD, OnAddRecord)
+    ON_MESSAGE(UM_GETCOUNT, OnGetCount)
+    ON_MESSAGE(UM_GETRECORD, OnGetRecord)
+    ON_WM_DESTROY()
+    ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+    ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
+    ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
+    ON_NOTIFY_REFLECT(LVN_KEYDOWN, OnKeyDown)
+END_MESSAGE_MAP()
+
+CKolvarView::CKolvarView() = default;
+
+CKolvarView::~CKolvarView() = default;
+
+BOOL CKolvarView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CListView::PreCreateWindow(cs))
+        return FALSE;
+    // A report with a clickable header, in the order the items are inserted.
+    cs.style &= ~(LVS_SORTASCENDING | LVS_SORTDESCENDING | LVS_NOCOLUMNHEADER | LVS_NOSORTHEADER);
+    cs.style |= LVS_REPORT;
+    return TRUE;
+}
+
+void CKolvarView::OnInitialUpdate()
+{
+    CListView::OnInitialUpdate();
+    m_font.DeleteObject();
+    BYTE* data = nullptr;
+    UINT size = 0;
+    LOGFONTA lf;
+    // A value too short to hold the whole description counts as missing.
+    if (AfxGetApp()->GetProfileBinary(kSettings, "FontData", &data, &size) &&
+        LogFontFromBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), lf))
+        m_font.Attach(CreateFontIndirectA(&lf));
+    else
+        m_font.CreatePointFont(140, "FixedSys");
+    delete[] data;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
+    AddColumn(IDS_COLUMN_NAME, 0);
+    AddColumn(IDS_COLUMN_TEL, 1);
+    m_bColumns = TRUE;
+}
+
+void CKolvarView::OnDraw(CDC*)
+{
+}
+
+int CKolvarView::InsertEntry(CAccessPoint* record, int index)
+{
+    CListCtrl& list = GetListCtrl();
+    LVITEM item;
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = index == -1 ? list.GetItemCount() : index;
+    item.iSubItem = 0;
+    item.pszText = LPSTR_TEXTCALLBACK;
+    item.lParam = reinterpret_cast<LPARAM>(record);
+    return list.InsertItem(&item);
+}
+
+void CKolvarView::AddEntry()
+{
+}
+
+void CKolvarView::ModifyEntry()
+{
+}
+
+void CKolvarView::DeleteEntry()
+{
+}
+
+void CKolvarView::AddColumn(UINT idString, int column)
+{
+    CString text;
+    try {
+        text.LoadString(idString);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    if (m_bColumns)
+        return;
+    CListCtrl& list = GetListCtrl();
+    const int defaultWidth = list.GetStringWidth(text) + 13;
+    CString valueName;
+    valueName.Format(IDS_COLUMN_WIDTH, column);
+    const int width = int(AfxGetApp()->GetProfileInt(kSettings, valueName, defaultWidth));
+    list.InsertColumn(column, text, LVCFMT_LEFT, width, -1);
+}
+
+CString CKolvarView::GetEntryText(CAccessPoint* record, int column)
+{
+    return record->GetText(column);
+}
+
+int CKolvarView::CompareEntries(CAccessPoint* first, CAccessPoint* second, int column)
+{
+    return first->Compare(second, column);
+}
+
+void CKolvarView::DestroyEntry(CAccessPoint* record)
+{
+    delete record;
+}
+
+CAccessPoint* CKolvarView::RecordAt(int index) const
+{
+    return reinterpret_cast<CAccessPoint*>(GetListCtrl().GetItemData(index));
+}
+
+void CKolvarView::OnContextMenu(CWnd*, CPoint)
+{
+    Default();
+}
+
+LRESULT CKolvarView::OnDeleteItem(WPARAM wParam, LPARAM)
+{
+    CAccessPoint* record = RecordAt(int(wParam));
+    const LRESULT result = Default();
+    // A record whose item stayed in the list must stay alive with it.
+    if (result)
+        DestroyEntry(record);
+    return result;
+}
+
+LRESULT CKolvarView::OnDeleteAllItems(WPARAM, LPARAM)
+{
+    const int count = GetListCtrl().GetItemCount();
+    for (int i = 0; i < count; ++i)
+        DestroyEntry(RecordAt(i));
+    return Default();
+}
+
+LRESULT CKolvarView::OnAddRecord(WPARAM, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<CAccessPoint*>(lParam);
+    const int index = InsertEntry(record, -1);
+    // The sender never sees the result: a refused record would be lost.
+    if (index == -1)
+        DestroyEntry(record);
+    return index;
+}
+
+LRESULT CKolvarView::OnGetCount(WPARAM, LPARAM)
+{
+    return GetListCtrl().GetItemCount();
+}
+
+LRESULT CKolvarView::OnGetRecord(WPARAM wParam, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(RecordAt(int(wParam)));
+}
+
+void CKolvarView::OnDestroy()
+{
+    // Records still on their way to the list would be lost with the window.
+    CMessageQueue::Instance().Discard(m_hWnd, UM_ADDRECORD, [this](WPARAM, LPARAM lParam) {
+        DestroyEntry(reinterpret_cast<CAccessPoint*>(lParam));
+    });
+    CListCtrl& list = GetListCtrl();
+    const int count = list.GetItemCount();
+    for (int i = 0; i < count; ++i)
+        DestroyEntry(RecordAt(i));
+    // A list that never had its columns would store widths of 0 for the next start.
+    if (m_bColumns) {
+        for (int column = 0; column < 2; ++column) {
+            CString valueName;
+            valueName.Format(IDS_COLUMN_WIDTH, column);
+            AfxGetApp()->WriteProfileInt(kSettings, valueName, list.GetColumnWidth(column));
+        }
+    }
+    CListView::OnDestroy();
+}
+
+int CKolvarView::CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    const auto* param = reinterpret_cast<const SortParam*>(lParamSort);
+    return param->view->CompareEntries(reinterpret_cast<CAccessPoint*>(lParam1),
+                                       reinterpret_cast<CAccessPoint*>(lParam2), param->column);
+}
+
+void CKolvarView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* column = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+    SortParam param{this, column->iSubItem};
+    GetListCtrl().SortItems(&CompareProc, reinterpret_cast<DWORD_PTR>(&param));
+    *pResult = 0;
+}
+
+void CKolvarView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+    if (item.mask & LVIF_TEXT) {
+        CString text;
+        try {
+            text = GetEntryText(reinterpret_cast<CAccessPoint*>(item.lParam), item.iSubItem);
+        } catch (const std::bad_alloc&) {
+            text.Empty();
+        }
+        if (item.pszText && item.cchTextMax > 0) {
+            const int length = std::min(text.GetLength(), item.cchTextMax - 1);
+            std::memcpy(item.pszText, text.GetString(), std::size_t(length));
+            item.pszText[length] = '\0';
+        }
+    }
+    *pResult = 0;
+}
+
+void CKolvarView::OnDblclk(NMHDR*, LRESULT* pResult)
+{
+    ModifyEntry();
+    *pResult = 0;
+}
+
+void CKolvarView::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    // Decided by the key alone, whatever Shift and Ctrl are doing.
+    switch (reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey) {
+    case VK_RETURN:
+        ModifyEntry();
+        break;
+    case VK_INSERT:
+        AddEntry();
+        break;
+    case VK_DELETE:
+        DeleteEntry();
+        break;
+    default:
+        break;
+    }
+    *pResult = 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Answers the next message box or file dialog the way a person would: by clicking its button or
+// typing a name, once it is on screen.
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+// What a test saw of a message box it answered.
+struct SeenMessageBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Clicks that standard button of the next message box; seen (when given) records the box. The
+// object seen points to must outlive the box.
+void ClickNextMessageBoxButton(QMessageBox::StandardButton button, SeenMessageBox* seen = nullptr);
+
+// What a test saw of a file dialog it answered.
+struct SeenFileDialog {
+    bool shown = false;
+    bool native = true;
+    bool saving = false;
+    QStringList nameFilters;
+    QString defaultSuffix;
+    QString proposedName;
+    QString acceptText;
+};
+
+// Types the name into the next file dialog and clicks its accept button; with an empty name, clicks
+// Cancel instead.
+void AnswerNextFileDialog(const QString& name, SeenFileDialog* seen = nullptr);
