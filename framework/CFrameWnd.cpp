@@ -109,14 +109,14 @@ QIcon LoadIcon(UINT nID)
     return icon;
 }
 
-// The window system's choice for a frame rectangle field that was left to it: three quarters of
-// the screen in each direction, centred along an axis whose position was not given.
+// What a frame rectangle field left to the window system becomes: three quarters of the screen in
+// each direction for the size. The window system places only whole windows: with both coordinates
+// missing it chooses the place itself; with one given, the other is the screen's edge.
 QRect DefaultFrameRect()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
-    return QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+    return QRect(area.topLeft(), QSize(area.width() * 3 / 4, area.height() * 3 / 4));
 }
 } // namespace
 
@@ -181,11 +181,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     m_connections = std::make_unique<QObject>();
 
     const QRect fallback = DefaultFrameRect();
-    if (cs.cx != CW_USEDEFAULT || cs.cy != CW_USEDEFAULT)
-        widget->SetOuterSize(QSize(cs.cx != CW_USEDEFAULT ? cs.cx : fallback.width(),
-                                   cs.cy != CW_USEDEFAULT ? cs.cy : fallback.height()));
-    else
-        widget->resize(fallback.size());
+    widget->SetOuterSize(QSize(cs.cx != CW_USEDEFAULT ? cs.cx : fallback.width(),
+                               cs.cy != CW_USEDEFAULT ? cs.cy : fallback.height()));
     if (cs.x != CW_USEDEFAULT || cs.y != CW_USEDEFAULT)
         widget->move(cs.x != CW_USEDEFAULT ? cs.x : fallback.x(), cs.y != CW_USEDEFAULT ? cs.y : fallback.y());
 

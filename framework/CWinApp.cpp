@@ -221,12 +221,12 @@ void CWinApp::OnAppExit()
         m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+QStringList CWinApp::GetCommandLineArguments() const
 {
-    ParseArguments(QCoreApplication::arguments(), rCmdInfo);
+    return QCoreApplication::arguments();
 }
 
-void CWinApp::ParseArguments(const QStringList& arguments, CCommandLineInfo& rCmdInfo)
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
     QCoreApplication::setApplicationVersion(AfxGetVersionText());
     QCommandLineParser parser;
@@ -236,7 +236,7 @@ void CWinApp::ParseArguments(const QStringList& arguments, CCommandLineInfo& rCm
     parser.addPositionalArgument(QStringLiteral("FILE"), QString::fromUtf8("開く電話帳ファイル"), QStringLiteral("[FILE]"));
 
     rCmdInfo = CCommandLineInfo();
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(GetCommandLineArguments())) {
         rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
         rCmdInfo.m_strOutput = parser.errorText() + QLatin1Char('\n');
         return;

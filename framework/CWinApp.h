@@ -68,8 +68,6 @@ public:
 
     // `kolvar [FILE]`, with --help, --version and Qt's own options.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-    // The same for a given argument list, program name first.
-    void ParseArguments(const QStringList& arguments, CCommandLineInfo& rCmdInfo);
     // FALSE when the program should end at once.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
@@ -78,6 +76,9 @@ public:
     void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
 
 protected:
+    // The program's arguments, program name first, once Qt has taken its own options out.
+    virtual QStringList GetCommandLineArguments() const;
+
     // Fills in the application name once the string table is there.
     void EnsureAppName();
 

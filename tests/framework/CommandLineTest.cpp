@@ -10,6 +10,24 @@
 
 namespace {
 
+// An application started with the given arguments.
+class StartedApp : public CWinApp {
+public:
+    explicit StartedApp(const std::vector<const char*>& arguments)
+    {
+        m_strAppName = Sjis("ポルメナ");
+        m_arguments << QStringLiteral("kolvar");
+        for (const char* a : arguments)
+            m_arguments << QString::fromUtf8(a);
+    }
+
+protected:
+    QStringList GetCommandLineArguments() const override { return m_arguments; }
+
+private:
+    QStringList m_arguments;
+};
+
 struct CommandLineCase {
     std::vector<const char*> arguments;
     CCommandLineInfo::ShellCommand command;
@@ -34,13 +52,9 @@ class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 TEST_P(CommandLineTest, ArgumentsGiveTheShellCommand)
 {
     const CommandLineCase& c = GetParam();
-    CWinApp app;
-    app.m_strAppName = Sjis("ポルメナ");
-    QStringList arguments{QStringLiteral("kolvar")};
-    for (const char* a : c.arguments)
-        arguments << QString::fromUtf8(a);
+    StartedApp app(c.arguments);
     CCommandLineInfo info;
-    app.ParseArguments(arguments, info);
+    app.ParseCommandLine(info);
     EXPECT_EQ(info.m_nShellCommand, c.command);
     EXPECT_EQ(info.m_strFileName, Sjis(c.fileName));
     EXPECT_TRUE(info.m_strOutput.contains(QString::fromUtf8(c.output))) << info.m_strOutput.toStdString();
@@ -50,15 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Kolvar, CommandLineTest, ::testing::ValuesIn(kCases));
 
 TEST(CommandLineNameTest, FileNameCodePage932CannotHoldIsRefusedWithAMessageNamingIt)
 {
-    CWinApp app;
-    app.m_strAppName = Sjis("ポルメナ");
+    StartedApp app({"café.tel"});
     QString reported;
     AfxQueueModalAction([&reported](QWidget* dialog) {
         reported = dialog->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     CCommandLineInfo info;
-    app.ParseArguments({QStringLiteral("kolvar"), QString::fromUtf8("café.tel")}, info);
+    app.ParseCommandLine(info);
     EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::BadCommandLine);
     EXPECT_TRUE(info.m_strFileName.IsEmpty());
     EXPECT_TRUE(reported.contains(QString::fromUtf8("café.tel")));

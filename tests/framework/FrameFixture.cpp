@@ -145,11 +145,6 @@ void TestFrame::OnUpdateDisabled(CCmdUI* pCmdUI)
     pCmdUI->Enable(FALSE);
 }
 
-void FlushDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void FrameTest::SetUp()
 {
     HandlerLog().clear();

@@ -84,9 +84,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Deletes the windows and frames whose deletion waits for the event loop.
-void FlushDeferredDeletes();
-
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override;
