@@ -6,7 +6,7 @@
 
 class CCommandLineInfo {
 public:
-    enum ShellCommand { FileNew, FileOpen, FileNothing, ShowHelp, ShowVersion, BadCommandLine };
+    enum ShellCommand { FileNew, FileOpen, ShowHelp, ShowVersion, BadCommandLine };
 
     ShellCommand m_nShellCommand = FileNew;
     // The file to open, as program text.

@@ -43,10 +43,9 @@ public:
 
 protected:
     // Records the frame and the style; the caller then creates the bar's widget.
-    BOOL CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    BOOL CreateBar(CWnd* pParentWnd, DWORD dwStyle);
 
     DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;
     CFrameWnd* m_pDockSite = nullptr;
-    UINT m_nID = 0;
 };

@@ -87,14 +87,6 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
-BOOL CDocTemplate::SaveAllModified()
-{
-    for (POSITION pos = GetFirstDocPosition(); pos;)
-        if (!GetNextDoc(pos)->SaveModified())
-            return FALSE;
-    return TRUE;
-}
-
 void CDocTemplate::CloseAllDocuments(BOOL)
 {
     // A closed document has lost its views and its frames; the template that made it deletes it.

@@ -60,10 +60,7 @@ public:
     // Opens the file, or makes a new document for a null name; null on failure.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) = 0;
 
-    virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL bEndSession);
-
-    UINT GetResourceId() const { return m_nIDResource; }
 
 protected:
     UINT m_nIDResource;

@@ -155,11 +155,6 @@ QMainWindow* CFrameWnd::GetMainWindow() const
     return Widget();
 }
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
-{
-    return CWnd::PreCreateWindow(cs);
-}
-
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreateContext* pContext)
 {
     if (const CString* title = AfxFindString(nIDResource)) {

@@ -42,7 +42,6 @@ public:
     // hidden; WM_CREATE builds its contents. On FALSE the frame object has deleted itself.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Destroys the window and what is inside it, then the frame object; the program ends when it
     // was the main window.
     BOOL DestroyWindow() override;
@@ -60,12 +59,9 @@ public:
     virtual void ActivateFrame(int nCmdShow = -1);
     // "<document title> - <frame title>", or the frame title alone without a document.
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
-    const CString& GetTitle() const { return m_strTitle; }
-    void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
 
     // Control bars.
     void EnableDocking(DWORD dwDockStyle);
-    DWORD GetDockingSides() const { return m_dwDockStyle; }
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, const RECT* lpRect = nullptr);
     CControlBar* GetControlBar(UINT nID) const;
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);

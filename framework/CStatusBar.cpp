@@ -26,7 +26,7 @@ private:
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
-    if (!CreateBar(pParentWnd, dwStyle, nID))
+    if (!CreateBar(pParentWnd, dwStyle))
         return FALSE;
     auto* statusBar = new QStatusBar;
     statusBar->setObjectName(QStringLiteral("StatusBar%1").arg(nID));
@@ -79,14 +79,6 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 UINT CStatusBar::GetItemID(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetCount() ? m_panes[std::size_t(nIndex)].id : 0;
-}
-
-int CStatusBar::CommandToIndex(UINT nIDFind) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (m_panes[std::size_t(i)].id == nIDFind)
-            return i;
-    return -1;
 }
 
 BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL)

@@ -16,7 +16,6 @@ public:
 
     int GetCount() const { return int(m_panes.size()); }
     UINT GetItemID(int nIndex) const;
-    int CommandToIndex(UINT nIDFind) const;
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
     // The text the pane shows now.
     CString GetPaneText(int nIndex) const;

@@ -74,7 +74,7 @@ QIcon ButtonIcon(const QPixmap& strip, const QPixmap& strip2x, int index, int cx
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
-    if (!CreateBar(pParentWnd, dwStyle, nID))
+    if (!CreateBar(pParentWnd, dwStyle))
         return FALSE;
     QMainWindow* mainWindow = m_pDockSite->GetMainWindow();
     auto* toolBar = new ToolBarWidget(this, mainWindow);

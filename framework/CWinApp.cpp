@@ -170,14 +170,6 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
     return best ? best->OpenDocumentFile(path) : nullptr;
 }
 
-BOOL CWinApp::SaveAllModified()
-{
-    for (const auto& t : m_templates)
-        if (!t->SaveAllModified())
-            return FALSE;
-    return TRUE;
-}
-
 void CWinApp::CloseAllDocuments(BOOL bEndSession)
 {
     for (const auto& t : m_templates)
@@ -275,8 +267,6 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
         return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
-    case CCommandLineInfo::FileNothing:
-        return TRUE;
     case CCommandLineInfo::ShowHelp:
     case CCommandLineInfo::ShowVersion:
         Print(stdout, rCmdInfo.m_strOutput);

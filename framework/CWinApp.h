@@ -63,7 +63,6 @@ public:
     // Opens the file (relative to the current directory) as a document; when it is the one already
     // open, only brings its frame to the front. Null on failure.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
-    BOOL SaveAllModified();
     void CloseAllDocuments(BOOL bEndSession);
 
     // `kolvar [FILE]`, with --help, --version and Qt's own options.

@@ -2,6 +2,8 @@
 // Menu items and toolbar buttons follow their commands' update.
 #include "CActionCmdUI.h"
 #include "FrameFixture.h"
+#include "MessageQueue.h"
+#include "ModalAnswers.h"
 #include "ModalHook.h"
 #include "resource.h"
 
@@ -101,22 +103,51 @@ TEST_F(CommandUpdateTest, ViewMenuChecksFollowTheBarsAndTheItemsToggleThem)
 
 TEST_F(CommandUpdateTest, ExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn)
 {
-    QString reported;
-    AfxQueueModalAction([&reported](QWidget* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        ASSERT_NE(box, nullptr);
-        reported = box->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
+    SeenMessageBox report;
+    ClickNextMessageBoxButton(QMessageBox::Ok, &report);
     Frame()->DispatchCommand(ID_TEST_THROWS);
-    EXPECT_FALSE(reported.isEmpty());
-    EXPECT_FALSE(AfxHasQueuedModalActions());
+    EXPECT_EQ(report.text, QString::fromUtf8("予期しないエラーが発生しました。"));
+    EXPECT_EQ(report.icon, QMessageBox::Critical);
 
     // The frame, its document and the next command are all still there.
     ASSERT_NE(Frame(), nullptr);
     ASSERT_NE(Frame()->GetActiveDocument(), nullptr);
     Frame()->DispatchCommand(ID_TEST_APP);
     EXPECT_EQ(HandlerLog(), (std::vector<std::string>{"throw", "app"}));
+}
+
+// A window whose posted message handler throws for the value 0.
+class Fragile : public CWnd {
+public:
+    Fragile() { Attach(new QWidget); }
+    std::vector<LPARAM> received;
+    LRESULT OnPosted(WPARAM, LPARAM l)
+    {
+        if (l == 0)
+            throw std::bad_alloc();
+        received.push_back(l);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+constexpr UINT UM_FRAGILE = WM_USER + 7;
+
+BEGIN_MESSAGE_MAP(Fragile, CWnd)
+    ON_MESSAGE(UM_FRAGILE, OnPosted)
+END_MESSAGE_MAP()
+
+TEST_F(CommandUpdateTest, ExceptionLeavingAPostedMessageHandlerIsReportedAndTheQueueGoesOn)
+{
+    Fragile wnd;
+    wnd.PostMessage(UM_FRAGILE, 0, 1);
+    wnd.PostMessage(UM_FRAGILE, 0, 0);
+    wnd.PostMessage(UM_FRAGILE, 0, 2);
+    SeenMessageBox report;
+    ClickNextMessageBoxButton(QMessageBox::Ok, &report);
+    AfxDrainMessages();
+    EXPECT_EQ(report.text, QString::fromUtf8("メモリが不足しています。"));
+    EXPECT_EQ(wnd.received, (std::vector<LPARAM>{1, 2}));
 }
 
 } // namespace
