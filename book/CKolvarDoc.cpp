@@ -1,9 +1,13 @@
 #include "CKolvarDoc.h"
 
+#include "BookChooser.h"
 #include "CAccessPoint.h"
 #include "CArchive.h"
 #include "CException.h"
 #include "CView.h"
+#include "Catalogue.h"
+#include "FilePath.h"
+#include "MessageBox.h"
 #include "MessageQueue.h"
 #include "resource.h"
 
@@ -12,6 +16,8 @@
 IMPLEMENT_DYNCREATE(CKolvarDoc)
 
 BEGIN_MESSAGE_MAP(CKolvarDoc, CDocument)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
 END_MESSAGE_MAP()
 
 CView* CKolvarDoc::GetView() const
@@ -87,4 +93,38 @@ BOOL CKolvarDoc::OnOpenDocument(LPCTSTR pathName)
 BOOL CKolvarDoc::OnSaveDocument(LPCTSTR pathName)
 {
     return CDocument::OnSaveDocument(pathName);
+}
+
+BOOL CKolvarDoc::ConfirmReplace(const CString& file)
+{
+    CString question;
+    AfxFormatString1(question, IDS_OVERWRITE, file);
+    return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void CKolvarDoc::OnFileSaveAs()
+{
+    CString file;
+    BookChooser* chooser = GetBookChooser();
+    if (!chooser || !chooser->ChooseBook(FALSE, file))
+        return;
+    if (FileExists(file) && !ConfirmReplace(file))
+        return;
+    OnSaveDocument(file);
+    SetPathName(file, TRUE);
+}
+
+void CKolvarDoc::OnFileSave()
+{
+    if (GetPathName().IsEmpty()) {
+        OnFileSaveAs();
+        return;
+    }
+    const CString file = GetTitle();
+    // A phone book read from elsewhere goes into the working directory under its file name; an
+    // unrelated file of that name there is not replaced without asking.
+    if (FileExists(file) && !AfxIsSameFile(AfxFullPath(file), GetPathName()) && !ConfirmReplace(file))
+        return;
+    OnSaveDocument(file);
+    SetPathName(file, TRUE);
 }

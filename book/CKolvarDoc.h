@@ -20,6 +20,11 @@ public:
     BOOL OnOpenDocument(LPCTSTR pathName) override;
     BOOL OnSaveDocument(LPCTSTR pathName) override;
 
+    // Save As: a phone book of the catalogue, asking before its file is replaced.
+    void OnFileSaveAs();
+    // Save: under the phone book's file name into the working directory (Save As when untitled).
+    void OnFileSave();
+
 protected:
     DECLARE_MESSAGE_MAP()
 
@@ -28,4 +33,6 @@ private:
     CView* GetView() const;
     static void ReadRecords(CArchive& ar, CView& view);
     static void WriteRecords(CArchive& ar, CView& view);
+    // The overwrite question for a file that exists; TRUE when the person answers Yes.
+    static BOOL ConfirmReplace(const CString& file);
 };

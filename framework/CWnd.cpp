@@ -26,6 +26,20 @@ namespace {
 const char* const kControlIdProperty = "kolvarControlId";
 const char* const kFontProperty = "kolvarFont";
 
+// What the frame adds to a window's client area. A window not shown yet learns its frame once it
+// has a native window; where the window system tells only once the window is on screen, the frame
+// of the window that owns it stands in.
+QSize FrameSize(QWidget* window)
+{
+    auto added = [](const QWidget* w) { return w->frameGeometry().size() - w->geometry().size(); };
+    window->winId();
+    QSize frame = added(window);
+    if (frame.isNull() && !window->isVisible())
+        if (QWidget* owner = window->parentWidget(); owner && owner->window()->isVisible())
+            frame = added(owner->window());
+    return frame;
+}
+
 void CollectChildren(QWidget* widget, std::vector<CWnd*>& out)
 {
     for (QObject* child : widget->children()) {
@@ -272,8 +286,12 @@ CWnd* CWnd::SetFocus()
     CWnd* previous = nullptr;
     if (QWidget* focused = QApplication::focusWidget())
         previous = FromHandle(focused);
-    if (m_hWnd)
+    if (m_hWnd) {
+        // The keyboard focus brings its window to the front, as when a person clicks into it.
+        if (QWidget* window = m_hWnd->window(); !window->isActiveWindow())
+            window->activateWindow();
         m_hWnd->setFocus(Qt::OtherFocusReason);
+    }
     return previous;
 }
 
@@ -347,12 +365,14 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
         return;
     if (m_hWnd->isWindow()) {
         // Place the frame, not the client area, where the rectangle says.
-        const QRect frame = m_hWnd->frameGeometry();
-        const QRect inner = m_hWnd->geometry();
-        const int dw = frame.width() - inner.width();
-        const int dh = frame.height() - inner.height();
+        const QSize frame = FrameSize(m_hWnd);
         m_hWnd->move(x, y);
-        m_hWnd->resize(qMax(0, width - dw), qMax(0, height - dh));
+        const QSize inner(qMax(0, width - frame.width()), qMax(0, height - frame.height()));
+        // The program may resize a window that the person cannot.
+        if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
+            m_hWnd->setFixedSize(inner);
+        else
+            m_hWnd->resize(inner);
     } else {
         m_hWnd->setGeometry(x, y, width, height);
     }

@@ -1,7 +1,9 @@
 #include "CKolvarView.h"
 
+#include "CFontDialog.h"
 #include "CWinApp.h"
 #include "MessageQueue.h"
+#include "SearchableListCtrl.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -26,11 +28,15 @@ BEGIN_MESSAGE_MAP(CKolvarView, CListView)
     ON_MESSAGE(UM_ADDRECORD, OnAddRecord)
     ON_MESSAGE(UM_GETCOUNT, OnGetCount)
     ON_MESSAGE(UM_GETRECORD, OnGetRecord)
+    ON_MESSAGE(UM_FINDRECORD, OnFindRecord)
     ON_WM_DESTROY()
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
     ON_NOTIFY_REFLECT(LVN_KEYDOWN, OnKeyDown)
+    ON_COMMAND(ID_SET_FONT, OnSetFont)
+    ON_COMMAND(ID_AP_FIND, OnApFind)
+    ON_UPDATE_COMMAND_UI(ID_AP_FIND, OnUpdateApFind)
 END_MESSAGE_MAP()
 
 CKolvarView::CKolvarView() = default;
@@ -176,6 +182,15 @@ LRESULT CKolvarView::OnGetRecord(WPARAM wParam, LPARAM)
     return reinterpret_cast<LRESULT>(RecordAt(int(wParam)));
 }
 
+LRESULT CKolvarView::OnFindRecord(WPARAM wParam, LPARAM lParam)
+{
+    // The wait cursor goes on every way out, an exception included.
+    const CWaitCursor wait;
+    SetFocus();
+    SearchableListCtrl list(GetListCtrl());
+    return FindRecord(list, wParam, reinterpret_cast<const char*>(lParam)) == -1 ? 0 : 1;
+}
+
 void CKolvarView::OnDestroy()
 {
     // Records still on their way to the list would be lost with the window.
@@ -254,4 +269,32 @@ void CKolvarView::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
         break;
     }
     *pResult = 0;
+}
+
+void CKolvarView::OnSetFont()
+{
+    LOGFONTA current;
+    const bool hasFont =
+        GetObjectA(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)), sizeof current, &current) == sizeof current;
+    CFontDialog dlg(hasFont ? &current : nullptr, CF_SCREENFONTS);
+    if (dlg.DoModal() != IDOK)
+        return;
+    const LOGFONTA chosen = *dlg.m_cf.lpLogFont;
+    m_font.DeleteObject();
+    m_font.Attach(CreateFontIndirectA(&chosen));
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
+    const QByteArray image = LogFontToBytes(chosen);
+    AfxGetApp()->WriteProfileBinary(kSettings, "FontData", reinterpret_cast<const BYTE*>(image.constData()),
+                                    UINT(image.size()));
+}
+
+void CKolvarView::OnApFind()
+{
+    m_dlgFind.Create(nullptr);
+    m_dlgFind.ShowWindow(SW_SHOW);
+}
+
+void CKolvarView::OnUpdateApFind(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_dlgFind.GetSafeHwnd() && GetListCtrl().GetItemCount() > 0);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -37,4 +38,45 @@ void CommitInputMethodText(QWidget* widget, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(widget, &event);
+}
+
+namespace {
+QListWidgetItem* LineShowing(QListWidget* list, const QString& text)
+{
+    const auto found = list ? list->findItems(text, Qt::MatchExactly) : QList<QListWidgetItem*>();
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+bool ClickLine(QWidget* dialog, int listId, const QString& text, bool twice)
+{
+    auto* list = DlgItem<QListWidget>(dialog, listId);
+    QListWidgetItem* item = LineShowing(list, text);
+    if (!item)
+        return false;
+    list->scrollToItem(item);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+} // namespace
+
+bool ClickListLine(QWidget* dialog, int listId, const QString& text)
+{
+    return ClickLine(dialog, listId, text, false);
+}
+
+bool DoubleClickListLine(QWidget* dialog, int listId, const QString& text)
+{
+    return ClickLine(dialog, listId, text, true);
+}
+
+QStringList ListLines(QWidget* dialog, int listId)
+{
+    QStringList lines;
+    if (auto* list = DlgItem<QListWidget>(dialog, listId))
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+    return lines;
 }

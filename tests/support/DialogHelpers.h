@@ -2,6 +2,7 @@
 // Driving a dialog the way a person does: finding its controls by id, typing any text (also
 // characters no key of a Latin keyboard gives), pasting, and committing input method text.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,3 +21,9 @@ void TypeText(QWidget* widget, const QString& text);
 void PasteText(QWidget* widget, const QString& text);
 // What an input method sends when the person confirms a composition.
 void CommitInputMethodText(QWidget* widget, const QString& text);
+
+// Clicks (or double-clicks) the line of the dialog's list box that shows text; false when no line does.
+bool ClickListLine(QWidget* dialog, int listId, const QString& text);
+bool DoubleClickListLine(QWidget* dialog, int listId, const QString& text);
+// The lines of the dialog's list box, top to bottom.
+QStringList ListLines(QWidget* dialog, int listId);

@@ -1,0 +1,15 @@
+#include "BookChooser.h"
+
+namespace {
+BookChooser* g_chooser = nullptr;
+}
+
+void SetBookChooser(BookChooser* chooser)
+{
+    g_chooser = chooser;
+}
+
+BookChooser* GetBookChooser()
+{
+    return g_chooser;
+}

@@ -1,0 +1,110 @@
+#include "CDirectoryDlg.h"
+#include "DialogHelpers.h"
+#include "DirectoryListing.h"
+#include "ModalHook.h"
+#include "TestEnvironment.h"
+#include "resource.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DirectoryDlgTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(env.WorkDir()).mkpath("books/old");
+        QDir(env.WorkDir()).mkpath(QString::fromUtf8("電話帳"));
+        env.WriteFile("R4.tel", "not listed");
+        AfxGetCurrentDirectory(work);
+    }
+
+    // Runs the dialog from start, lets the person act, and returns the dialog's result.
+    int Run(CDirectoryDlg& dlg, std::function<void(QWidget*)> act)
+    {
+        AfxQueueModalAction([act](QWidget* dialog) { act(dialog); });
+        return dlg.DoModal();
+    }
+
+    static QString Label(QWidget* dialog) { return FindDlgItem(dialog, IDC_DIRECTORY_PATH)->property("text").toString(); }
+    static void Press(QWidget* dialog, int id) { QTest::mouseClick(DlgItem<QPushButton>(dialog, id), Qt::LeftButton); }
+
+    TestEnvironment env;
+    CString work;
+};
+
+TEST_F(DirectoryDlgTest, ListsDirectoriesInBracketsWithTheParentAndTheRootAndNoFiles)
+{
+    CDirectoryDlg dlg(work);
+    QStringList lines;
+    QString label;
+    Run(dlg, [&](QWidget* dialog) {
+        lines = ListLines(dialog, IDC_DIRECTORY_LIST);
+        label = Label(dialog);
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(lines, (QStringList{"[-/-]", "[..]", "[books]", QString::fromUtf8("[電話帳]")}));
+    EXPECT_EQ(label, env.WorkDir());
+}
+
+TEST_F(DirectoryDlgTest, OkWithoutNavigatingTakesTheStartingDirectory)
+{
+    CDirectoryDlg dlg(work);
+    EXPECT_EQ(Run(dlg, [](QWidget* dialog) { Press(dialog, IDOK); }), IDOK);
+    EXPECT_EQ(dlg.GetDirectory(), work);
+}
+
+TEST_F(DirectoryDlgTest, DoubleClicksMoveDownAndUpAndOkTakesTheDirectoryListed)
+{
+    CDirectoryDlg dlg(work);
+    QString labelInside;
+    Run(dlg, [&](QWidget* dialog) {
+        ASSERT_TRUE(DoubleClickListLine(dialog, IDC_DIRECTORY_LIST, "[books]"));
+        ASSERT_TRUE(DoubleClickListLine(dialog, IDC_DIRECTORY_LIST, "[old]"));
+        labelInside = Label(dialog);
+        ASSERT_TRUE(DoubleClickListLine(dialog, IDC_DIRECTORY_LIST, "[..]"));
+        // A selected entry that is not double-clicked plays no part.
+        ASSERT_TRUE(ClickListLine(dialog, IDC_DIRECTORY_LIST, "[old]"));
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(labelInside, env.WorkDir() + "/books/old");
+    EXPECT_EQ(dlg.GetDirectory(), work + "/books");
+}
+
+TEST_F(DirectoryDlgTest, TheRootEntryReachesTheFileSystemRoot)
+{
+    CDirectoryDlg dlg(work);
+    Run(dlg, [](QWidget* dialog) {
+        ASSERT_TRUE(DoubleClickListLine(dialog, IDC_DIRECTORY_LIST, "[-/-]"));
+        EXPECT_FALSE(ListLines(dialog, IDC_DIRECTORY_LIST).contains("[..]"));
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(dlg.GetDirectory(), CString("/"));
+}
+
+TEST_F(DirectoryDlgTest, CancelLeavesTheDirectoryUnread)
+{
+    CDirectoryDlg dlg(work);
+    EXPECT_EQ(Run(dlg, [](QWidget* dialog) {
+        DoubleClickListLine(dialog, IDC_DIRECTORY_LIST, "[books]");
+        Press(dialog, IDCANCEL);
+    }), IDCANCEL);
+    EXPECT_EQ(dlg.GetDirectory(), work);
+}
+
+TEST_F(DirectoryDlgTest, AStartingDirectoryThatCannotBeListedShowsTheCurrentOne)
+{
+    CDirectoryDlg dlg("/no/such/directory");
+    QString label;
+    Run(dlg, [&](QWidget* dialog) {
+        label = Label(dialog);
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(label, env.WorkDir());
+    EXPECT_EQ(dlg.GetDirectory(), work);
+}
+
+} // namespace
