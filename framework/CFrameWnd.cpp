@@ -139,11 +139,7 @@ END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
 
-CFrameWnd::~CFrameWnd()
-{
-    m_accelerators.reset();
-    m_connections.reset();
-}
+CFrameWnd::~CFrameWnd() = default;
 
 FrameWidget* CFrameWnd::Widget() const
 {
@@ -195,8 +191,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
 
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_connections.get(), [this] {
-            // While a modal dialog runs, the frame stays as it was, as it does on the original
-            // platform.
+            // While a modal dialog runs, the frame's items stay as they were.
             if (!QApplication::activeModalWidget())
                 AfxCallHandler([this] { OnIdleUpdateCmdUI(); });
         });
