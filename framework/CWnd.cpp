@@ -1,6 +1,7 @@
 #include "CWnd.h"
 
 #include "CFont.h"
+#include "CFrameWnd.h"
 #include "Cp932.h"
 #include "MessageQueue.h"
 #include "WindowProcedure.h"
@@ -302,6 +303,20 @@ CWnd* CWnd::GetParent() const
         if (CWnd* wnd = FromHandle(p))
             return wnd;
     return nullptr;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
+        if (auto* frame = dynamic_cast<CFrameWnd*>(parent))
+            return frame;
+    return nullptr;
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept)
+{
+    if (m_hWnd)
+        m_hWnd->setAcceptDrops(bAccept != FALSE);
 }
 
 int CWnd::GetDlgCtrlID() const
