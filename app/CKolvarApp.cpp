@@ -1,10 +1,12 @@
 #include "CKolvarApp.h"
 
 #include "CAboutDlg.h"
+#include "CDirectoryDlg.h"
 #include "CCommandLineInfo.h"
 #include "CKolvarDoc.h"
 #include "CKolvarView.h"
 #include "CMainFrame.h"
+#include "CSelectBookDlg.h"
 #include "CSingleDocTemplate.h"
 #include "Catalogue.h"
 #include "DirectoryListing.h"
@@ -17,9 +19,22 @@ const char* const kDirectory = "Directory";
 
 BEGIN_MESSAGE_MAP(CKolvarApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_SET_DIRECTORY, OnSetDirectory)
     ON_COMMAND(ID_HELP, OnHelpFinder)
     ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
 END_MESSAGE_MAP()
+
+CKolvarApp::CKolvarApp()
+{
+    SetBookChooser(this);
+}
+
+CKolvarApp::~CKolvarApp()
+{
+    if (GetBookChooser() == this)
+        SetBookChooser(nullptr);
+}
 
 BOOL CKolvarApp::InitInstance()
 {
@@ -76,4 +91,35 @@ void CKolvarApp::OnAppAbout()
 void CKolvarApp::OnHelpFinder()
 {
     WinHelp(0, HELP_FINDER);
+}
+
+void CKolvarApp::OnFileOpen()
+{
+    CSelectBookDlg dlg(TRUE);
+    if (dlg.DoModal() == IDOK)
+        OpenDocumentFile(dlg.m_strFile);
+}
+
+BOOL CKolvarApp::ChooseBook(BOOL bExistingOnly, CString& file)
+{
+    CSelectBookDlg dlg(bExistingOnly);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    file = dlg.m_strFile;
+    return TRUE;
+}
+
+void CKolvarApp::OnSetDirectory()
+{
+    // Listing a directory enters it; browsing and then cancelling must change nothing.
+    CString before;
+    AfxGetCurrentDirectory(before);
+    CDirectoryDlg dlg(m_strDirectory);
+    if (dlg.DoModal() != IDOK) {
+        AfxSetCurrentDirectory(before);
+        return;
+    }
+    m_strDirectory = dlg.GetDirectory();
+    AfxSetCurrentDirectory(m_strDirectory);
+    AfxGetCurrentDirectory(m_strDirectory);
 }

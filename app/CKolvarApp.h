@@ -2,14 +2,16 @@
 // The application: where the settings live, the working directory in which every phone book file
 // lies, the catalogue of known phone books, the one document template, and the About and Help
 // commands.
+#include "BookChooser.h"
 #include "CBookEntry.h"
 #include "CWinApp.h"
 
 #include <vector>
 
-class CKolvarApp : public CWinApp {
+class CKolvarApp : public CWinApp, public BookChooser {
 public:
-    CKolvarApp() = default;
+    CKolvarApp();
+    ~CKolvarApp() override;
 
     // The working directory, a full path; empty until start-up fills it.
     CString m_strDirectory;
@@ -24,8 +26,14 @@ public:
     // Fills the catalogue from the string table, once.
     virtual void BuildCatalogue();
 
+    // The working directory command; the selection dialog calls it too.
+    void OnSetDirectory();
+    // The selection dialog for the document's Save and Save As.
+    BOOL ChooseBook(BOOL bExistingOnly, CString& file) override;
+
 protected:
     void OnAppAbout();
+    void OnFileOpen();
     void OnHelpFinder();
 
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,6 @@
 #include "StartFixture.h"
 
+#include "CActionCmdUI.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CView.h"
@@ -8,7 +9,11 @@
 #include "resource.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 void StartFixture::SetUp()
@@ -78,4 +83,19 @@ void StartFixture::Store(const char* key, const QVariant& value) const
 {
     QSettings settings(env.SettingsFile(), QSettings::IniFormat);
     settings.setValue(QString::fromUtf8(key), value);
+}
+
+void StartFixture::ChooseMenuItem(UINT id) const
+{
+    auto* window = qobject_cast<QMainWindow*>(Frame()->GetSafeHwnd());
+    for (QAction* title : window->menuBar()->actions())
+        for (QAction* item : title->menu()->actions())
+            if (AfxActionCommandId(item) == id) {
+                // What the framework does before a menu opens.
+                emit title->menu()->aboutToShow();
+                ASSERT_TRUE(item->isEnabled());
+                item->trigger();
+                return;
+            }
+    FAIL() << "no menu item for command " << id;
 }

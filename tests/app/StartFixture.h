@@ -40,6 +40,8 @@ protected:
     CView* View() const;
     // The records the list holds once the posted ones have arrived.
     int RecordCount() const;
+    // Chooses the menu item of the command, as a click on it does.
+    void ChooseMenuItem(UINT id) const;
 
     // The settings file as it is on disk now.
     QVariant Stored(const char* key) const;
