@@ -38,5 +38,15 @@ fuzz: deps
 	  $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|Done' || exit 1; \
 	done
 
+# Installs under PREFIX (default /usr/local), below DESTDIR when staging: `make install PREFIX=~/.local`.
+PREFIX ?= /usr/local
+.PHONY: install package
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, into $(BUILD); install it with `apt-get install ./$(BUILD)/kolvar_*.deb`.
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 clean:
 	rm -rf $(BUILD)

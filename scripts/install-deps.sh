@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils x11-apps imagemagick
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do
