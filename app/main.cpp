@@ -1,5 +1,6 @@
 #include "CKolvarApp.h"
 #include "KolvarResources.h"
+#include "PrintOnlyStart.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@ CKolvarApp theApp;
 
 int main(int argc, char* argv[])
 {
+    AfxPrepareWindowSystem(argc, argv);
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kolvar"));
     KolvarLoadResources();
     AfxInstallTranslations();
     return theApp.Run();

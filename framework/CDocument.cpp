@@ -7,6 +7,7 @@
 #include "CWinApp.h"
 #include "Cp932.h"
 #include "DocString.h"
+#include "FileDetailsModel.h"
 #include "FilePath.h"
 #include "MessageBox.h"
 #include "ModalHook.h"
@@ -228,6 +229,7 @@ BOOL CDocument::PromptSaveFileName(CString& name)
 
     QFileDialog dialog(DialogOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    AfxLocalizeFileDetails(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!filter.isEmpty())

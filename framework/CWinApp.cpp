@@ -5,6 +5,7 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "Cp932.h"
+#include "FileDetailsModel.h"
 #include "FilePath.h"
 #include "HelpWindow.h"
 #include "ModalHook.h"
@@ -195,6 +196,7 @@ void CWinApp::OnFileOpen()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    AfxLocalizeFileDetails(dialog);
     dialog.setDirectory(QDir::current());
     if (!filterName.IsEmpty())
         dialog.setNameFilter(cp932::ToUnicode(filterName));
@@ -223,9 +225,13 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     QCoreApplication::setApplicationVersion(AfxGetVersionText());
     QCommandLineParser parser;
     parser.setApplicationDescription(cp932::ToUnicode(m_strAppName));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option describes itself in English and offers --help-all, which lists Qt's
+    // options in English too: ours is described in Japanese and has no such companion.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                  QString::fromUtf8("オプションの説明を表示する。"));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QString::fromUtf8("開く電話帳ファイル"), QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QString::fromUtf8("ファイル"), QString::fromUtf8("開く電話帳ファイル"), QString::fromUtf8("[ファイル]"));
 
     rCmdInfo = CCommandLineInfo();
     if (!parser.parse(GetCommandLineArguments())) {

@@ -285,6 +285,7 @@ TEST_F(CDocumentTest, YesOnAnUntitledDocumentAsksForANameWithTheStandardDialog)
     EXPECT_EQ(seen.defaultSuffix, "TEL");
     EXPECT_EQ(seen.proposedName, QString::fromUtf8("無題.TEL"));
     EXPECT_EQ(seen.acceptText, QString::fromUtf8("保存(&S)"));
+    EXPECT_TRUE(seen.localizedDetails);
     EXPECT_EQ(env.ReadFile("new.TEL"), QByteArray("EDITED\r\n"));
     EXPECT_EQ(doc.GetPathName(), FullPath("new.TEL"));
     EXPECT_EQ(doc.GetTitle(), "new.TEL");

@@ -1,7 +1,8 @@
-// `kolvar [FILE]` with the standard options.
+// `kolvar [ファイル]` with the standard options.
 #include "CCommandLineInfo.h"
 #include "CWinApp.h"
 #include "ModalHook.h"
+#include "PrintOnlyStart.h"
 #include "TestEnvironment.h"
 
 #include <QLabel>
@@ -40,11 +41,13 @@ const CommandLineCase kCases[] = {
     {{"R4.tel"}, CCommandLineInfo::FileOpen, "R4.tel", ""},
     {{"/books/電話帳.tel"}, CCommandLineInfo::FileOpen, "/books/電話帳.tel", ""},
     {{"--", "-odd.tel"}, CCommandLineInfo::FileOpen, "-odd.tel", ""},
-    {{"--help"}, CCommandLineInfo::ShowHelp, "", "[FILE]"},
+    {{"--help"}, CCommandLineInfo::ShowHelp, "", "[ファイル]"},
     {{"-h"}, CCommandLineInfo::ShowHelp, "", "--version"},
     {{"--version"}, CCommandLineInfo::ShowVersion, "", "ポルメナ 2.0.0.1"},
     {{"--bogus"}, CCommandLineInfo::BadCommandLine, "", "bogus"},
-    {{"R4.tel", "R5.tel"}, CCommandLineInfo::BadCommandLine, "", "[FILE]"},
+    {{"--help-all"}, CCommandLineInfo::BadCommandLine, "", "help-all"},
+    {{"-?"}, CCommandLineInfo::ShowHelp, "", "オプションの説明を表示する。"},
+    {{"R4.tel", "R5.tel"}, CCommandLineInfo::BadCommandLine, "", "[ファイル]"},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
@@ -79,3 +82,25 @@ TEST(CommandLineNameTest, FileNameCodePage932CannotHoldIsRefusedWithAMessageNami
 }
 
 } // namespace
+
+struct PrintOnlyCase {
+    QStringList arguments;
+    bool onlyPrints;
+};
+
+TEST(CommandLinePrintOnlyTest, HelpAndVersionNeedNoDisplayAndFileNamesDo)
+{
+    const PrintOnlyCase cases[] = {
+        {{"kolvar"}, false},
+        {{"kolvar", "R4.tel"}, false},
+        {{"kolvar", "--version"}, true},
+        {{"kolvar", "-v"}, true},
+        {{"kolvar", "R4.tel", "--help"}, true},
+        {{"kolvar", "-h"}, true},
+        {{"kolvar", "--help-all"}, false},
+        {{"kolvar", "--", "--help"}, false},
+        {{"kolvar", "--helpful.tel"}, false},
+    };
+    for (const PrintOnlyCase& c : cases)
+        EXPECT_EQ(AfxCommandLineOnlyPrints(c.arguments), c.onlyPrints) << c.arguments.join(u' ').toStdString();
+}

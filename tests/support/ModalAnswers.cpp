@@ -1,5 +1,6 @@
 #include "ModalAnswers.h"
 
+#include "FileDetailsModel.h"
 #include "ModalHook.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ void AnswerNextFileDialog(const QString& name, SeenFileDialog* seen)
             seen->nameFilters = files->nameFilters();
             seen->defaultSuffix = files->defaultSuffix();
             seen->proposedName = edit ? edit->text() : QString();
+            seen->localizedDetails = qobject_cast<FileDetailsModel*>(files->proxyModel()) != nullptr;
         }
         if (name.isEmpty() || !edit || !buttons) {
             if (buttons && buttons->button(QDialogButtonBox::Cancel))

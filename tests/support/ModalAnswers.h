@@ -29,6 +29,8 @@ struct SeenFileDialog {
     QString defaultSuffix;
     QString proposedName;
     QString acceptText;
+    // Whether the size and date columns are shown in the program's locale.
+    bool localizedDetails = false;
 };
 
 // Types the name into the next file dialog and clicks its accept button; with an empty name, clicks
