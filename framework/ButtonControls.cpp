@@ -1,5 +1,7 @@
 #include "ButtonControls.h"
 
+#include "AccessibleName.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -19,6 +21,13 @@ bool HandleCheck(QAbstractButton* button, UINT message, WPARAM wParam, LRESULT* 
     }
 }
 
+// A button is named by its own text.
+void ShowText(QAbstractButton* button, const QString& text)
+{
+    button->setText(text);
+    button->setAccessibleName(AfxAccessibleName(text));
+}
+
 template <class Button>
 void NotifyClicks(Button* button)
 {
@@ -33,7 +42,7 @@ PushButtonControl::PushButtonControl(QWidget* parent) : QPushButton(parent)
 
 bool PushButtonControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    return m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { setText(text); });
+    return m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { ShowText(this, text); });
 }
 
 RadioButtonControl::RadioButtonControl(QWidget* parent, int group) : QRadioButton(parent), m_group(group)
@@ -46,7 +55,7 @@ RadioButtonControl::RadioButtonControl(QWidget* parent, int group) : QRadioButto
 bool RadioButtonControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     return HandleCheck(this, message, wParam, result)
-           || m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { setText(text); });
+           || m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { ShowText(this, text); });
 }
 
 QList<RadioButtonControl*> RadioButtonControl::Group() const
@@ -105,12 +114,15 @@ CheckBoxControl::CheckBoxControl(QWidget* parent) : QCheckBox(parent)
 bool CheckBoxControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     return HandleCheck(this, message, wParam, result)
-           || m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { setText(text); });
+           || m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { ShowText(this, text); });
 }
 
 GroupBoxControl::GroupBoxControl(QWidget* parent) : QGroupBox(parent) {}
 
 bool GroupBoxControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    return m_text.Handle(message, wParam, lParam, result, [this](const QString& text) { setTitle(text); });
+    return m_text.Handle(message, wParam, lParam, result, [this](const QString& text) {
+        setTitle(text);
+        setAccessibleName(AfxAccessibleName(text));
+    });
 }

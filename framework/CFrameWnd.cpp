@@ -375,6 +375,11 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         title = doc->GetTitle() + " - " + m_strTitle;
     if (GetWindowText() != title)
         SetWindowText(title);
+    // The view has no label of its own: screen readers name it by its document, as the caption does.
+    if (CView* view = GetActiveView(); view && view->GetSafeHwnd()) {
+        CDocument* doc = view->GetDocument();
+        view->GetSafeHwnd()->setAccessibleName(doc ? cp932::ToUnicode(doc->GetTitle()) : QString());
+    }
 }
 
 void CFrameWnd::OnClose()

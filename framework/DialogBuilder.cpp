@@ -23,6 +23,13 @@ bool TakesFocus(ControlKind kind)
     return kind != ControlKind::Static && kind != ControlKind::Icon && kind != ControlKind::GroupBox;
 }
 
+// An edit field, a list or a static control showing a value has no text that names it.
+bool NeedsLabel(const ControlTemplate& control)
+{
+    return control.kind == ControlKind::Edit || control.kind == ControlKind::ListBox
+           || (control.kind == ControlKind::Static && control.text[0] == '\0');
+}
+
 template <class Wrapper>
 void Wrap(QWidget* widget, int id, CFont& font, std::vector<std::unique_ptr<CWnd>>& controls)
 {
@@ -73,6 +80,15 @@ DialogWindow* DialogBuilder::Build(QWidget* owner, std::vector<std::unique_ptr<C
                     label->SetBuddyControl(made[k]);
                     break;
                 }
+        }
+        // A text names the controls after it that have none of their own, up to the one the
+        // focus goes to, as a screen reader would ask for them.
+        if (m_template.controls[i].kind == ControlKind::Static && !NeedsLabel(m_template.controls[i])) {
+            for (std::size_t k = i + 1; k < made.size() && NeedsLabel(m_template.controls[k]); ++k) {
+                label->NameControl(made[k]);
+                if (TakesFocus(m_template.controls[k].kind))
+                    break;
+            }
         }
         const bool right = label->alignment() & Qt::AlignRight;
         label->FitText(right ? label->x() + label->width() : window->width() - label->x());

@@ -1,5 +1,6 @@
 #include "StaticControl.h"
 
+#include "AccessibleName.h"
 #include "Cp932.h"
 #include "Resources.h"
 
@@ -59,9 +60,30 @@ void StaticControl::ShowImage(const char* path, QSize size)
         setPixmap(image);
 }
 
+void StaticControl::NameControl(QWidget* control)
+{
+    m_named << control;
+    if (auto* value = qobject_cast<StaticControl*>(control)) {
+        value->m_value = true;
+        value->setAccessibleDescription(value->m_shown);
+    }
+    control->setAccessibleName(LabelName());
+}
+
+QString StaticControl::LabelName() const
+{
+    // Without prefix processing an '&' is a character of the text.
+    return AfxAccessibleName(m_prefix ? m_shown : QString(m_shown).replace(u'&', QStringLiteral("&&")));
+}
+
 void StaticControl::ShowText(const QString& text)
 {
+    m_shown = text;
     setText(m_prefix && !buddy() ? WithoutMnemonics(text) : text);
+    if (m_value)
+        setAccessibleDescription(text);
+    for (QWidget* control : m_named)
+        control->setAccessibleName(LabelName());
 }
 
 bool StaticControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

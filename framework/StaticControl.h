@@ -15,6 +15,9 @@ public:
     bool ProcessesPrefix() const { return m_prefix; }
     // The control the mnemonic gives the focus to.
     void SetBuddyControl(QWidget* buddy);
+    // A control this text labels takes its name from it, for screen readers; a static control so
+    // labelled shows a value, and tells it as its description.
+    void NameControl(QWidget* control);
     // Shows the image of the resource path at the given size; nothing when there is none.
     void ShowImage(const char* path, QSize size);
     // A one-line text wider than its place (the installed face is wider than the one the template
@@ -26,8 +29,13 @@ public:
 
 private:
     void ShowText(const QString& text);
+    QString LabelName() const;
 
     ControlText m_text;
     bool m_prefix;
     bool m_sunken;
+    // The text as the program gave it.
+    QString m_shown;
+    bool m_value = false;
+    QList<QWidget*> m_named;
 };
