@@ -3,8 +3,8 @@
 # eye (not part of make test): the main window, the five dialogs, the save-changes question, the
 # save-file dialog of an untitled phone book, a file error, the font dialog and the help window.
 #   tests/desktop/screenshots.sh [program] [output directory]
-# Set QT_SCALE_FACTOR=2 to see the same on a high-density screen. Where openbox is installed it
-# frames the windows, so that their captions show too.
+# Set QT_SCALE_FACTOR=2 (and SCREEN=2560x1600x24) to see the same on a high-density screen. Where
+# openbox is installed it frames the windows, so that their captions show too.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 exe="$(realpath "${1:-$top/build/app/kolvar}")"
@@ -20,7 +20,7 @@ export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 
 display=":$((200 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 app=""
 wm=""
