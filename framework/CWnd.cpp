@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMargins>
 #include <QWidget>
 
 #include <vector>
@@ -29,15 +30,25 @@ const char* const kFontProperty = "kolvarFont";
 // What the frame adds to a window's client area. A window not shown yet learns its frame once it
 // has a native window; where the window system tells only once the window is on screen, the frame
 // of the window that owns it stands in.
-QSize FrameSize(QWidget* window)
+// What the window system's frame adds around the window's client area, as it knows it now (nothing,
+// before the window manager has framed a new window on some window systems).
+QMargins OwnFrameMargins(const QWidget* window)
 {
-    auto added = [](const QWidget* w) { return w->frameGeometry().size() - w->geometry().size(); };
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+// The frame a window is measured with. A window with an owner is measured with its owner's frame:
+// before it is framed (when its stored place is applied) it may have none of its own, and measuring
+// it the same way when it is shown keeps what is stored and what is restored equal.
+QMargins FrameMargins(QWidget* window)
+{
     window->winId();
-    QSize frame = added(window);
-    if (frame.isNull() && !window->isVisible())
-        if (QWidget* owner = window->parentWidget(); owner && owner->window()->isVisible())
-            frame = added(owner->window());
-    return frame;
+    if (QWidget* owner = window->parentWidget(); owner && owner->window()->isVisible())
+        return OwnFrameMargins(owner->window());
+    return OwnFrameMargins(window);
 }
 
 void CollectChildren(QWidget* widget, std::vector<CWnd*>& out)
@@ -351,7 +362,8 @@ void CWnd::GetWindowRect(RECT* rect) const
 {
     if (!m_hWnd || !rect)
         return;
-    const QRect frame = m_hWnd->isWindow() ? m_hWnd->frameGeometry()
+    // A window's rectangle is its outer frame, measured the same way MoveWindow places it.
+    const QRect frame = m_hWnd->isWindow() ? m_hWnd->geometry().marginsAdded(FrameMargins(m_hWnd))
                                            : QRect(m_hWnd->mapToGlobal(QPoint(0, 0)), m_hWnd->size());
     rect->left = frame.left();
     rect->top = frame.top();
@@ -365,9 +377,13 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
         return;
     if (m_hWnd->isWindow()) {
         // Place the frame, not the client area, where the rectangle says.
-        const QSize frame = FrameSize(m_hWnd);
-        m_hWnd->move(x, y);
-        const QSize inner(qMax(0, width - frame.width()), qMax(0, height - frame.height()));
+        const QMargins frame = FrameMargins(m_hWnd);
+        // A window that has no frame yet is placed by its client area; the frame then goes around it.
+        if (OwnFrameMargins(m_hWnd).isNull())
+            m_hWnd->move(x + frame.left(), y + frame.top());
+        else
+            m_hWnd->move(x, y);
+        const QSize inner(qMax(0, width - frame.left() - frame.right()), qMax(0, height - frame.top() - frame.bottom()));
         // The program may resize a window that the person cannot.
         if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
             m_hWnd->setFixedSize(inner);
