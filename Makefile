@@ -28,7 +28,7 @@ bench: build
 # Fuzz targets under AddressSanitizer and UndefinedBehaviorSanitizer, each run from its seed corpus.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 10000000
-FUZZ_TARGETS = fuzz_record fuzz_compare fuzz_text
+FUZZ_TARGETS = fuzz_record fuzz_compare fuzz_text fuzz_file
 fuzz: deps
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
