@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test crashtest bench fuzz clean
 
 all: build
 
@@ -20,7 +20,11 @@ run: build
 	@scripts/run.sh $(BUILD)
 
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE crash
+
+# Saves of a large phone book killed at random moments (slow, so not part of `make test`).
+crashtest: build
+	@cd $(BUILD) && ctest --output-on-failure -L crash
 
 bench: build
 	@$(BUILD)/bench/kolvar_bench

@@ -91,6 +91,19 @@ TEST_F(CFileSaveTest, AnAbandonedSaveLeavesTheOldFile)
     EXPECT_EQ(Entries(env.WorkDir()), QStringList{"R4.tel"});
 }
 
+TEST_F(CFileSaveTest, TheNextSaveRemovesWhatAKilledSaveOfTheFileLeftBehind)
+{
+    const QStringList unrelated{".R4.tel.abcdEFG.tmp", ".R4.tel.notes", ".R5.tel.abcdEFG1.tmp", "R4.tel.abcdEFG1.tmp"};
+    for (const QString& name : unrelated + QStringList{".R4.tel.abcdEFG1.tmp"})
+        env.WriteFile(name, "x");
+    SaveInThreeWrites("R4.tel", newBytes);
+    QStringList expected = unrelated + QStringList{"R4.tel"};
+    expected.sort();
+    QStringList entries = Entries(env.WorkDir());
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
 TEST_F(CFileSaveTest, ASymbolicLinkStaysALinkAndItsFileIsReplaced)
 {
     ASSERT_TRUE(QDir(env.WorkDir()).mkdir("books"));
