@@ -19,8 +19,17 @@ build: configure
 run: build
 	@scripts/run.sh $(BUILD)
 
+# The suite runs twice: as built, then built again under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, where any finding fails the test that made it.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE crash
+	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DKOLVAR_SANITIZE=ON \
+	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE crash
 
 # Saves of a large phone book killed at random moments (slow, so not part of `make test`).
 crashtest: build
@@ -43,4 +52,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
