@@ -1,13 +1,15 @@
+#include "CKolvarApp.h"
 #include "KolvarResources.h"
+#include "Translations.h"
 
 #include <QApplication>
-#include <QLabel>
+
+CKolvarApp theApp;
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     KolvarLoadResources();
-    QLabel label(QString::fromUtf8("ポルメナ"));
-    label.show();
-    return application.exec();
+    AfxInstallTranslations();
+    return theApp.Run();
 }

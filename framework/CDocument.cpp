@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "CFile.h"
+#include "CFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
 #include "Cp932.h"
@@ -52,6 +53,10 @@ CDocument::~CDocument()
 void CDocument::SetTitle(LPCTSTR title)
 {
     m_strTitle = title;
+    // The caption names the document: show the new title now, not only when the program is idle.
+    for (CView* view : m_views)
+        if (CFrameWnd* frame = view->GetParentFrame())
+            frame->OnUpdateFrameTitle(TRUE);
 }
 
 void CDocument::SetPathName(LPCTSTR pathName, BOOL)

@@ -142,6 +142,8 @@ LOGFONTA LogFontFromQFont(const QFont& font)
     lf.lfHeight = -LONG(info.pixelSize());
     lf.lfWeight = LONG(font.weight());
     lf.lfItalic = font.italic() ? 1 : 0;
+    lf.lfUnderline = font.underline() ? 1 : 0;
+    lf.lfStrikeOut = font.strikeOut() ? 1 : 0;
     lf.lfCharSet = SHIFTJIS_CHARSET;
     CString face;
     if (!cp932::FromUnicode(font.family(), face))

@@ -1,10 +1,38 @@
 #include "CWinApp.h"
 
+#include "CCommandLineInfo.h"
+#include "CDocTemplate.h"
+#include "CDocument.h"
+#include "CFrameWnd.h"
 #include "Cp932.h"
+#include "FilePath.h"
+#include "HelpWindow.h"
+#include "ModalHook.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileDialog>
+
+#include <cstdio>
 
 namespace {
 CWinApp* g_app = nullptr;
+
+constexpr UINT kIdFileNew = 0xE100;
+constexpr UINT kIdAppExit = 0xE141;
+
+void Print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
 }
+} // namespace
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(kIdAppExit, OnAppExit)
+END_MESSAGE_MAP()
 
 CWinApp* AfxGetApp()
 {
@@ -28,6 +56,30 @@ void CWinApp::EnsureAppName()
 {
     if (m_strAppName.IsEmpty())
         m_strAppName.LoadString(AFX_IDS_APP_TITLE);
+}
+
+int CWinApp::ExitInstance()
+{
+    return m_nExitCode;
+}
+
+int CWinApp::Run()
+{
+    EnsureAppName();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // A start-up that fails ends the program with 1, unless it only answered --help or --version.
+    m_nExitCode = 1;
+    if (!InitInstance()) {
+        if (m_pMainWnd)
+            m_pMainWnd->DestroyWindow();
+    } else {
+        m_nExitCode = QApplication::exec();
+    }
+    // The windows destroyed last go before the program's shutdown runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int exitCode = ExitInstance();
+    m_helpWindow.reset();
+    return exitCode;
 }
 
 void CWinApp::SetRegistryKey(const char* company)
@@ -79,4 +131,157 @@ BOOL CWinApp::GetProfileBinary(const char* section, const char* entry, BYTE** pp
 BOOL CWinApp::WriteProfileBinary(const char* section, const char* entry, const BYTE* pData, UINT nBytes)
 {
     return m_profile && m_profile->WriteBinary(section, entry, QByteArray(reinterpret_cast<const char*>(pData), qsizetype(nBytes)));
+}
+
+void CWinApp::LoadStdProfileSettings(UINT)
+{
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    m_templates.emplace_back(pTemplate);
+}
+
+CDocTemplate* CWinApp::GetFirstDocTemplate() const
+{
+    return m_templates.empty() ? nullptr : m_templates.front().get();
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    const CString path = AfxFullPath(CString(lpszFileName));
+    CDocTemplate* best = nullptr;
+    CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
+    CDocument* openDoc = nullptr;
+    for (const auto& t : m_templates) {
+        CDocument* doc = nullptr;
+        const CDocTemplate::Confidence match = t->MatchDocType(path, doc);
+        if (match > bestMatch) {
+            bestMatch = match;
+            best = t.get();
+            openDoc = doc;
+        }
+    }
+    if (bestMatch == CDocTemplate::yesAlreadyOpen) {
+        if (CFrameWnd* frame = AfxFrameOfDocument(openDoc))
+            frame->ActivateFrame();
+        return openDoc;
+    }
+    return best ? best->OpenDocumentFile(path) : nullptr;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (const auto& t : m_templates)
+        t->CloseAllDocuments(bEndSession);
+}
+
+void CWinApp::OnFileNew()
+{
+    if (CDocTemplate* t = GetFirstDocTemplate())
+        t->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    CDocTemplate* t = GetFirstDocTemplate();
+    if (!t)
+        return;
+    CString filterName;
+    CString filterExt;
+    t->GetDocString(filterName, CDocTemplate::filterName);
+    t->GetDocString(filterExt, CDocTemplate::filterExt);
+    QFileDialog dialog(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(QDir::current());
+    if (!filterName.IsEmpty())
+        dialog.setNameFilter(cp932::ToUnicode(filterName));
+    if (!filterExt.IsEmpty())
+        dialog.setDefaultSuffix(cp932::ToUnicode(filterExt).mid(1));
+    if (AfxExecModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    CString name;
+    if (AfxAcceptFileName(dialog.selectedFiles().constFirst(), name))
+        OpenDocumentFile(name);
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+QStringList CWinApp::GetCommandLineArguments() const
+{
+    return QCoreApplication::arguments();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    QCoreApplication::setApplicationVersion(AfxGetVersionText());
+    QCommandLineParser parser;
+    parser.setApplicationDescription(cp932::ToUnicode(m_strAppName));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QString::fromUtf8("開く電話帳ファイル"), QStringLiteral("[FILE]"));
+
+    rCmdInfo = CCommandLineInfo();
+    if (!parser.parse(GetCommandLineArguments())) {
+        rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
+        rCmdInfo.m_strOutput = parser.errorText() + QLatin1Char('\n');
+        return;
+    }
+    if (parser.isSet(help)) {
+        rCmdInfo.m_nShellCommand = CCommandLineInfo::ShowHelp;
+        rCmdInfo.m_strOutput = parser.helpText();
+        return;
+    }
+    if (parser.isSet(version)) {
+        rCmdInfo.m_nShellCommand = CCommandLineInfo::ShowVersion;
+        rCmdInfo.m_strOutput = cp932::ToUnicode(m_strAppName) + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
+        rCmdInfo.m_strOutput = QString::fromUtf8("開けるファイルは 1 つだけです。\n") + parser.helpText();
+        return;
+    }
+    if (files.size() == 1) {
+        if (!AfxAcceptFileName(files.constFirst(), rCmdInfo.m_strFileName)) {
+            rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
+            return;
+        }
+        rCmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        if (!OnCmdMsg(kIdFileNew, CN_COMMAND, nullptr, nullptr))
+            OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::ShowHelp:
+    case CCommandLineInfo::ShowVersion:
+        Print(stdout, rCmdInfo.m_strOutput);
+        m_nExitCode = 0;
+        return FALSE;
+    case CCommandLineInfo::BadCommandLine:
+        Print(stderr, rCmdInfo.m_strOutput);
+        return FALSE;
+    }
+    return FALSE;
+}
+
+void CWinApp::WinHelp(DWORD, UINT)
+{
+    if (!m_helpWindow)
+        m_helpWindow = std::make_unique<HelpWindow>(cp932::ToUnicode(m_strHelpPath));
+    m_helpWindow->ShowTopics();
 }

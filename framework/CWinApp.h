@@ -1,9 +1,25 @@
 #pragma once
-// The application object: start-up and shutdown hooks, the profile, the main window.
+// The application object: start-up and shutdown, the message loop, the profile, the document
+// templates, the command line, the main window and help.
 #include "CWnd.h"
 #include "Profile.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <vector>
+
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class HelpWindow;
+
+constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
+constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
+
+// Help commands.
+constexpr UINT HELP_CONTEXT = 0x0001;
+constexpr UINT HELP_FINDER = 0x000B;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -13,9 +29,15 @@ public:
 
     CString m_strAppName;
     CWnd* m_pMainWnd = nullptr;
+    // The program's help pages: a folder of HTML pages whose topics page is index.html.
+    CString m_strHelpPath = ":/help";
 
     virtual BOOL InitInstance() { return TRUE; }
-    virtual int ExitInstance() { return 0; }
+    virtual int ExitInstance();
+    // InitInstance, then the message loop until the main window is gone, then ExitInstance; the
+    // result is the program's exit code. A failed start-up destroys the main window unasked and
+    // skips the loop.
+    virtual int Run();
 
     // Chooses the per-user profile <company>/<application name>.
     void SetRegistryKey(const char* company);
@@ -29,15 +51,48 @@ public:
     BOOL GetProfileBinary(const char* section, const char* entry, BYTE** ppData, UINT* pBytes);
     BOOL WriteProfileBinary(const char* section, const char* entry, const BYTE* pData, UINT nBytes);
 
+    // Three-dimensional dialog controls are the only kind this platform has.
+    BOOL Enable3dControls() { return TRUE; }
+    // The framework's standard settings: a recent-file list of nMaxMRU entries, which this
+    // framework does not keep, so nothing is read.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+    // The application owns its templates.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    CDocTemplate* GetFirstDocTemplate() const;
+    // Opens the file (relative to the current directory) as a document; when it is the one already
+    // open, only brings its frame to the front. Null on failure.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    void CloseAllDocuments(BOOL bEndSession);
+
+    // `kolvar [FILE]`, with --help, --version and Qt's own options.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // FALSE when the program should end at once.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // Opens the program's help in a help window of its own. HELP_FINDER shows the topics page; so
+    // does every other command, since the pages have no context numbers.
+    void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
+
 protected:
+    // The program's arguments, program name first, once Qt has taken its own options out.
+    virtual QStringList GetCommandLineArguments() const;
+
     // Fills in the application name once the string table is there.
     void EnsureAppName();
 
+    // The framework's commands the application may bind in its message map.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     std::unique_ptr<Profile> m_profile;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<HelpWindow> m_helpWindow;
+    int m_nExitCode = 0;
 };
 
 CWinApp* AfxGetApp();
-
-constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
-constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;

@@ -1,6 +1,7 @@
 #include "CWnd.h"
 
 #include "CFont.h"
+#include "CFrameWnd.h"
 #include "Cp932.h"
 #include "MessageQueue.h"
 #include "WindowProcedure.h"
@@ -24,6 +25,20 @@ public:
 namespace {
 const char* const kControlIdProperty = "kolvarControlId";
 const char* const kFontProperty = "kolvarFont";
+
+// What the frame adds to a window's client area. A window not shown yet learns its frame once it
+// has a native window; where the window system tells only once the window is on screen, the frame
+// of the window that owns it stands in.
+QSize FrameSize(QWidget* window)
+{
+    auto added = [](const QWidget* w) { return w->frameGeometry().size() - w->geometry().size(); };
+    window->winId();
+    QSize frame = added(window);
+    if (frame.isNull() && !window->isVisible())
+        if (QWidget* owner = window->parentWidget(); owner && owner->window()->isVisible())
+            frame = added(owner->window());
+    return frame;
+}
 
 void CollectChildren(QWidget* widget, std::vector<CWnd*>& out)
 {
@@ -271,8 +286,12 @@ CWnd* CWnd::SetFocus()
     CWnd* previous = nullptr;
     if (QWidget* focused = QApplication::focusWidget())
         previous = FromHandle(focused);
-    if (m_hWnd)
+    if (m_hWnd) {
+        // The keyboard focus brings its window to the front, as when a person clicks into it.
+        if (QWidget* window = m_hWnd->window(); !window->isActiveWindow())
+            window->activateWindow();
         m_hWnd->setFocus(Qt::OtherFocusReason);
+    }
     return previous;
 }
 
@@ -284,6 +303,20 @@ CWnd* CWnd::GetParent() const
         if (CWnd* wnd = FromHandle(p))
             return wnd;
     return nullptr;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
+        if (auto* frame = dynamic_cast<CFrameWnd*>(parent))
+            return frame;
+    return nullptr;
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept)
+{
+    if (m_hWnd)
+        m_hWnd->setAcceptDrops(bAccept != FALSE);
 }
 
 int CWnd::GetDlgCtrlID() const
@@ -332,12 +365,14 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
         return;
     if (m_hWnd->isWindow()) {
         // Place the frame, not the client area, where the rectangle says.
-        const QRect frame = m_hWnd->frameGeometry();
-        const QRect inner = m_hWnd->geometry();
-        const int dw = frame.width() - inner.width();
-        const int dh = frame.height() - inner.height();
+        const QSize frame = FrameSize(m_hWnd);
         m_hWnd->move(x, y);
-        m_hWnd->resize(qMax(0, width - dw), qMax(0, height - dh));
+        const QSize inner(qMax(0, width - frame.width()), qMax(0, height - frame.height()));
+        // The program may resize a window that the person cannot.
+        if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
+            m_hWnd->setFixedSize(inner);
+        else
+            m_hWnd->resize(inner);
     } else {
         m_hWnd->setGeometry(x, y, width, height);
     }

@@ -4,6 +4,7 @@
 #include "CString.h"
 
 class CFont;
+class CFrameWnd;
 struct FontObject;
 using HFONT = FontObject*;
 
@@ -48,6 +49,10 @@ public:
     BOOL IsWindowVisible() const;
     CWnd* SetFocus();
     CWnd* GetParent() const;
+    // The frame window this window is inside, or null.
+    CFrameWnd* GetParentFrame() const;
+    // Whether files dragged from elsewhere may be dropped on the window.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const;
     void SetDlgCtrlID(int nID);

@@ -3,6 +3,7 @@
 #include "InputMethod.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QValidator>
 
 // Every change of the text passes here before it is shown; the buffer decides what goes in.
@@ -74,7 +75,7 @@ bool EditControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 QVariant EditControl::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     if (query == Qt::ImEnabled)
-        return m_inputContext->IsOpen() && QLineEdit::inputMethodQuery(query).toBool();
+        return m_inputContext->AllowsInput() && QLineEdit::inputMethodQuery(query).toBool();
     return QLineEdit::inputMethodQuery(query);
 }
 
@@ -85,6 +86,7 @@ void EditControl::focusInEvent(QFocusEvent* event)
     // shown is told it has the focus before it has it; it is told again once it does.
     if (event->reason() != Qt::PopupFocusReason && hasFocus() && !m_focusNotified) {
         m_focusNotified = true;
+        m_inputContext->FocusIn(event->reason());
         NotifyParent(this, EN_SETFOCUS);
     }
 }
@@ -94,6 +96,24 @@ void EditControl::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && m_focusNotified) {
         m_focusNotified = false;
+        // When another window took the focus, the input method may serve that window already: its
+        // state is no longer this field's to read or set.
+        if (event->reason() == Qt::ActiveWindowFocusReason)
+            m_inputContext->FocusOut();
         NotifyParent(this, EN_KILLFOCUS);
+        m_inputContext->FocusOut();
     }
+}
+
+void EditControl::keyPressEvent(QKeyEvent* event)
+{
+    // While the input method serves the field it takes its toggle key itself. A field it does not
+    // serve (closed) receives the key, and so does every field where no input method runs: the field
+    // switches its own input method then, so that the person can always switch both ways.
+    if (event->key() == Qt::Key_Zenkaku_Hankaku) {
+        m_inputContext->ToggleKeyPressed();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }

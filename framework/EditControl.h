@@ -2,7 +2,8 @@
 // The window of a single-line edit field. Its text is code page 932 bytes (EditBuffer): what the
 // person types, pastes or commits from the input method is refused when code page 932 cannot hold
 // it and cut to the field's limit in bytes. It tells its parent of changes and focus (EN_CHANGE,
-// EN_SETFOCUS, EN_KILLFOCUS) and lets the input method in only while its context is open.
+// EN_SETFOCUS, EN_KILLFOCUS) and lets the input method in only while its context is open; the input
+// method's toggle key (Zenkaku/Hankaku) that reaches it opens or closes that context.
 #include "EditBuffer.h"
 #include "WindowProcedure.h"
 
@@ -21,6 +22,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class BufferValidator;

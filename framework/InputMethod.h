@@ -1,7 +1,11 @@
 #pragma once
 // The input method of an edit field: each field has its own open flag. Open lets the input method
-// compose into the field; closed turns it off for the field. The calls are those of the original
-// platform's input method manager: a field's context, its open status, set and read.
+// compose into the field; closed turns it off for the field. Where the running input method can be
+// switched by the program (InputMethodSwitch), the open status of the field that has the focus is
+// also the input method's own: setting it switches the input method on or off, reading it reads
+// the input method's state, so that what the person switched with the input method's own key counts.
+// The calls are those of the original platform's input method manager: a field's context, its open
+// status, set and read.
 #include "WinTypes.h"
 
 #include <QObject>
@@ -12,13 +16,28 @@ public:
     // Belongs to the field, as a child object.
     explicit InputMethodContext(QWidget* field);
 
-    bool IsOpen() const { return m_open; }
+    // Whether the field lets the input method in (what it answers to Qt::ImEnabled).
+    bool AllowsInput() const { return m_open; }
+    bool IsOpen() const;
     // Closing first commits what is being composed, so that nothing typed is lost.
     void SetOpen(bool open);
 
+    // The field took the focus; the input method serves it from now on.
+    void FocusIn(Qt::FocusReason reason);
+    // The field's focus is gone; the input method no longer serves it.
+    void FocusOut();
+    // The input method's toggle key reached the field, so the input method did not take it.
+    void ToggleKeyPressed();
+
 private:
+    void ApplyAgainWhileFocused();
+
     QWidget* m_field;
     bool m_open = true;
+    // From the field's focus-in to its focus-out: the input method's state is the field's.
+    bool m_served = false;
+    // The program has set the open status; until it does, the input method's state is left alone.
+    bool m_set = false;
 };
 
 using HIMC = InputMethodContext*;

@@ -56,11 +56,28 @@ bool ListViewItems::SetState(int index, UINT state, UINT mask)
 
 bool ListViewItems::SetStateOfAll(UINT state, UINT mask)
 {
+    // A search clears the selection of a long list each time: touch only the items that hold it.
+    if ((mask & (LVIS_SELECTED | LVIS_FOCUSED)) == LVIS_SELECTED && !(state & LVIS_SELECTED))
+        return ClearSelection();
     // Only one item can hold the focus: giving it to all leaves it with the last one.
     bool changed = false;
     for (int i = 0; i < Count(); ++i)
         changed = SetState(i, state, mask) || changed;
     return changed;
+}
+
+bool ListViewItems::ClearSelection()
+{
+    if (m_selectedCount == 0)
+        return false;
+    for (Item& item : m_items) {
+        if (!(item.state & LVIS_SELECTED))
+            continue;
+        item.state &= ~LVIS_SELECTED;
+        if (--m_selectedCount == 0)
+            break;
+    }
+    return true;
 }
 
 int ListViewItems::Next(int index, UINT flags) const

@@ -40,6 +40,8 @@ public:
     void Sort(PFNLVCOMPARE compare, LPARAM lParamSort);
 
 private:
+    bool ClearSelection();
+
     std::vector<Item> m_items;
     int m_selectedCount = 0;
     int m_focused = -1;

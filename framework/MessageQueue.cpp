@@ -1,6 +1,7 @@
 #include "MessageQueue.h"
 
 #include "CWnd.h"
+#include "HandlerGuard.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -59,8 +60,9 @@ void CMessageQueue::Drain()
     while (!m_messages.empty()) {
         const Message m = m_messages.front();
         m_messages.pop_front();
+        // An exception that leaves a handler is reported; the messages after it still arrive.
         if (CWnd* wnd = CWnd::FromHandle(m.hWnd))
-            wnd->SendMessage(m.message, m.wParam, m.lParam);
+            AfxCallHandler([&] { wnd->SendMessage(m.message, m.wParam, m.lParam); });
     }
     --m_depth;
     if (m_depth == 0)

@@ -3,6 +3,8 @@
 // in UTF-8 and converted to code page 932 when they are registered.
 #include "CString.h"
 
+#include <QString>
+
 #include <span>
 
 struct StringResource {
@@ -76,6 +78,19 @@ struct IconResource {
     const char* image; // Qt resource path
 };
 
+// The version resource: numbers and the strings of one language block.
+struct VersionStringResource {
+    const char* key;
+    const char* value; // UTF-8
+};
+
+struct VersionResource {
+    WORD fileVersion[4];
+    WORD productVersion[4];
+    const char* block; // language and code page, as "041104b0"
+    std::span<const VersionStringResource> strings;
+};
+
 struct ResourceSet {
     std::span<const StringResource> strings;
     std::span<const DialogTemplate> dialogs;
@@ -83,6 +98,7 @@ struct ResourceSet {
     std::span<const AcceleratorResource> accelerators;
     std::span<const ToolbarResource> toolbars;
     std::span<const IconResource> icons;
+    const VersionResource* version = nullptr;
 };
 
 void AfxSetResources(const ResourceSet& resources);
@@ -92,3 +108,8 @@ const CString* AfxFindString(UINT id);
 const DialogTemplate* AfxFindDialog(UINT id);
 const ToolbarResource* AfxFindToolbar(UINT id);
 const char* AfxFindIcon(UINT id);
+
+// The file version as "2.0.0.1", or empty without a version resource.
+QString AfxGetVersionText();
+// A string of the version resource ("ProductName", ...), or empty.
+QString AfxGetVersionString(const char* key);

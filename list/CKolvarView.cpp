@@ -1,7 +1,12 @@
 #include "CKolvarView.h"
 
+#include "CDocument.h"
+#include "CEditEntryDlg.h"
+#include "CFontDialog.h"
 #include "CWinApp.h"
+#include "MessageBox.h"
 #include "MessageQueue.h"
+#include "SearchableListCtrl.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -26,11 +31,20 @@ BEGIN_MESSAGE_MAP(CKolvarView, CListView)
     ON_MESSAGE(UM_ADDRECORD, OnAddRecord)
     ON_MESSAGE(UM_GETCOUNT, OnGetCount)
     ON_MESSAGE(UM_GETRECORD, OnGetRecord)
+    ON_MESSAGE(UM_FINDRECORD, OnFindRecord)
     ON_WM_DESTROY()
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
     ON_NOTIFY_REFLECT(LVN_KEYDOWN, OnKeyDown)
+    ON_COMMAND(ID_AP_DELETE, OnApDelete)
+    ON_COMMAND(ID_AP_ADD, OnApAdd)
+    ON_COMMAND(ID_AP_MODIFY, OnApModify)
+    ON_UPDATE_COMMAND_UI(ID_AP_DELETE, OnUpdateApDelete)
+    ON_UPDATE_COMMAND_UI(ID_AP_MODIFY, OnUpdateApModify)
+    ON_COMMAND(ID_SET_FONT, OnSetFont)
+    ON_COMMAND(ID_AP_FIND, OnApFind)
+    ON_UPDATE_COMMAND_UI(ID_AP_FIND, OnUpdateApFind)
 END_MESSAGE_MAP()
 
 CKolvarView::CKolvarView() = default;
@@ -85,14 +99,93 @@ int CKolvarView::InsertEntry(CAccessPoint* record, int index)
 
 void CKolvarView::AddEntry()
 {
+    // Before the first selected item, or at the end.
+    const int position = GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+    CAccessPoint* record;
+    try {
+        record = new CAccessPoint;
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    CEditEntryDlg dlg(record);
+    if (dlg.DoModal() != IDOK) {
+        DestroyEntry(record);
+        return;
+    }
+    // The texts stay as typed; they take the line format's form when the file is saved and read.
+    if (InsertEntry(record, position) == -1)
+        DestroyEntry(record);
+    SetModified();
 }
 
 void CKolvarView::ModifyEntry()
 {
+    CListCtrl& list = GetListCtrl();
+    const int count = int(list.GetSelectedCount());
+    if (count == 0)
+        return;
+    // Each selected item in list order, one dialog each. A replaced item is no longer selected, and
+    // the walk goes on after it, so it never comes round again.
+    int cursor = -1;
+    for (int i = 0; i < count; ++i) {
+        const int index = list.GetNextItem(cursor, LVNI_SELECTED);
+        if (index == -1)
+            return;
+        cursor = index;
+        CAccessPoint* record = RecordAt(index);
+        CEditEntryDlg dlg(record);
+        if (dlg.DoModal() == IDOK)
+            ReplaceEntry(index, *record);
+    }
+    const UINT both = LVIS_SELECTED | LVIS_FOCUSED;
+    list.SetItem(cursor, 0, LVIF_STATE, nullptr, 0, both, both, 0);
+}
+
+void CKolvarView::ReplaceEntry(int index, const CAccessPoint& edited)
+{
+    CAccessPoint* replacement;
+    try {
+        replacement = new CAccessPoint;
+        replacement->Parse(edited.Format());
+    } catch (const std::bad_alloc&) {
+        // The item keeps the record with the texts as the dialog wrote them.
+        return;
+    }
+    // The new item goes in before the old one leaves, so that a list that refuses it keeps the edited
+    // record rather than losing the access point.
+    if (InsertEntry(replacement, index) == -1) {
+        DestroyEntry(replacement);
+    } else {
+        SendMessage(LVM_DELETEITEM, WPARAM(index + 1));
+    }
+    SetModified();
 }
 
 void CKolvarView::DeleteEntry()
 {
+    CListCtrl& list = GetListCtrl();
+    const int count = int(list.GetSelectedCount());
+    // Each selected item once, in list order; those declined stay selected.
+    int cursor = -1;
+    for (int i = 0; i < count; ++i) {
+        const int index = list.GetNextItem(cursor, LVNI_SELECTED);
+        if (index == -1)
+            return;
+        CString question;
+        question.Format(IDS_DELETE_QUESTION, RecordAt(index)->GetName().GetString());
+        cursor = index;
+        if (AfxMessageBox(question, MB_YESNO | MB_DEFBUTTON2) == IDYES && SendMessage(LVM_DELETEITEM, WPARAM(index))) {
+            SetModified();
+            // The next selected item has moved up into the deleted one's place.
+            cursor = index - 1;
+        }
+    }
+}
+
+void CKolvarView::SetModified()
+{
+    if (CDocument* document = GetDocument())
+        document->SetModifiedFlag(TRUE);
 }
 
 void CKolvarView::AddColumn(UINT idString, int column)
@@ -176,6 +269,15 @@ LRESULT CKolvarView::OnGetRecord(WPARAM wParam, LPARAM)
     return reinterpret_cast<LRESULT>(RecordAt(int(wParam)));
 }
 
+LRESULT CKolvarView::OnFindRecord(WPARAM wParam, LPARAM lParam)
+{
+    // The wait cursor goes on every way out, an exception included.
+    const CWaitCursor wait;
+    SetFocus();
+    SearchableListCtrl list(GetListCtrl());
+    return FindRecord(list, wParam, reinterpret_cast<const char*>(lParam)) == -1 ? 0 : 1;
+}
+
 void CKolvarView::OnDestroy()
 {
     // Records still on their way to the list would be lost with the window.
@@ -237,6 +339,31 @@ void CKolvarView::OnDblclk(NMHDR*, LRESULT* pResult)
     *pResult = 0;
 }
 
+void CKolvarView::OnApDelete()
+{
+    DeleteEntry();
+}
+
+void CKolvarView::OnApAdd()
+{
+    AddEntry();
+}
+
+void CKolvarView::OnApModify()
+{
+    ModifyEntry();
+}
+
+void CKolvarView::OnUpdateApDelete(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetListCtrl().GetSelectedCount() != 0);
+}
+
+void CKolvarView::OnUpdateApModify(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetListCtrl().GetSelectedCount() != 0);
+}
+
 void CKolvarView::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
 {
     // Decided by the key alone, whatever Shift and Ctrl are doing.
@@ -254,4 +381,32 @@ void CKolvarView::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
         break;
     }
     *pResult = 0;
+}
+
+void CKolvarView::OnSetFont()
+{
+    LOGFONTA current;
+    const bool hasFont =
+        GetObjectA(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)), sizeof current, &current) == sizeof current;
+    CFontDialog dlg(hasFont ? &current : nullptr, CF_SCREENFONTS);
+    if (dlg.DoModal() != IDOK)
+        return;
+    const LOGFONTA chosen = *dlg.m_cf.lpLogFont;
+    m_font.DeleteObject();
+    m_font.Attach(CreateFontIndirectA(&chosen));
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
+    const QByteArray image = LogFontToBytes(chosen);
+    AfxGetApp()->WriteProfileBinary(kSettings, "FontData", reinterpret_cast<const BYTE*>(image.constData()),
+                                    UINT(image.size()));
+}
+
+void CKolvarView::OnApFind()
+{
+    m_dlgFind.Create(nullptr);
+    m_dlgFind.ShowWindow(SW_SHOW);
+}
+
+void CKolvarView::OnUpdateApFind(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_dlgFind.GetSafeHwnd() && GetListCtrl().GetItemCount() > 0);
 }

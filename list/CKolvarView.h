@@ -2,6 +2,7 @@
 // The list of the open phone book: a report list whose items own the access-point records, one
 // record per item, with the cell texts produced from the records whenever the list asks for them.
 #include "CAccessPoint.h"
+#include "CFindDlg.h"
 #include "CFont.h"
 #include "CListView.h"
 #include "RuntimeClass.h"
@@ -30,6 +31,7 @@ public:
     virtual void DestroyEntry(CAccessPoint* record);
 
 protected:
+    CFindDlg m_dlgFind;
     CFont m_font;
     BOOL m_bColumns = FALSE;
 
@@ -39,15 +41,27 @@ protected:
     LRESULT OnAddRecord(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetRecord(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindRecord(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
     void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDblclk(NMHDR* pNMHDR, LRESULT* pResult);
     void OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnApDelete();
+    void OnApAdd();
+    void OnApModify();
+    void OnUpdateApDelete(CCmdUI* pCmdUI);
+    void OnUpdateApModify(CCmdUI* pCmdUI);
+    void OnSetFont();
+    void OnApFind();
+    void OnUpdateApFind(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     static int CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
     CAccessPoint* RecordAt(int index) const;
+    // The record at index, edited by the dialog, replaced by what a save and a fresh read would give.
+    void ReplaceEntry(int index, const CAccessPoint& edited);
+    void SetModified();
 };

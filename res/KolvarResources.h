@@ -8,6 +8,7 @@ extern const std::span<const PopupMenuResource> g_menuTable;
 extern const std::span<const AcceleratorResource> g_acceleratorTable;
 extern const std::span<const ToolbarResource> g_toolbarTable;
 extern const std::span<const IconResource> g_iconTable;
+extern const VersionResource g_versionResource;
 
 // Registers every table with the framework.
 void KolvarLoadResources();

@@ -74,5 +74,6 @@ const std::span<const IconResource> g_iconTable(icons);
 
 void KolvarLoadResources()
 {
-    AfxSetResources({g_stringTable, g_dialogTable, g_menuTable, g_acceleratorTable, g_toolbarTable, g_iconTable});
+    AfxSetResources({g_stringTable, g_dialogTable, g_menuTable, g_acceleratorTable, g_toolbarTable, g_iconTable,
+                     &g_versionResource});
 }

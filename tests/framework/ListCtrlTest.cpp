@@ -241,6 +241,29 @@ TEST_F(ListCtrlTest, ClearingTheSelectionItemByItemIsOneChangeOfTheView)
     EXPECT_EQ(List().GetSelectedCount(), 0u);
 }
 
+TEST_F(ListCtrlTest, ClearingEverySelectionAtOnceLeavesTheFocusAndShowsInTheView)
+{
+    Fill({0, 1, 2, 3, 4, 5});
+    Select(1);
+    Select(3);
+    Select(4, LVIS_FOCUSED);
+    Select(5);
+    AfxDrainMessages();
+    List().SetItemState(-1, 0, LVIS_SELECTED);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(List().GetSelectedCount(), 0u);
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 4);
+    AfxDrainMessages();
+    EXPECT_TRUE(QtSelected().empty());
+    EXPECT_EQ(Table()->currentIndex().row(), 4);
+    // The count the selection queries rely on stays true afterwards.
+    Select(2);
+    EXPECT_EQ(List().GetSelectedCount(), 1u);
+    EXPECT_EQ(Selected(), std::vector<int>{2});
+    List().SetItemState(-1, 0, LVIS_SELECTED);
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), -1);
+}
+
 TEST_F(ListCtrlTest, WhatThePersonSelectsShowsInTheFlags)
 {
     Fill({0, 1, 2, 3, 4, 5});

@@ -60,6 +60,10 @@ TEST(ListViewMeasure, DISABLED_AMillionRecords)
     Measure("drain: append 10^6 items, one notification", [] { AfxDrainMessages(); });
     Measure("first paint", [&] { table->viewport()->repaint(); });
     EXPECT_EQ(view->SendMessage(UM_GETCOUNT), kRecords);
+    auto find = [&](WPARAM flags, const char* text) {
+        return view->SendMessage(UM_FINDRECORD, flags, reinterpret_cast<LPARAM>(text));
+    };
+    Measure("find, no match, records in file order: scan 10^6 names", [&] { EXPECT_EQ(find(FIND_DOWN, "none"), 0); });
 
     Measure("header click: sort 10^6 by number, paint", [&] {
         ClickHeaderSection(table->horizontalHeader(), 1);
@@ -100,6 +104,21 @@ TEST(ListViewMeasure, DISABLED_AMillionRecords)
         list.EnsureVisible(last, FALSE);
         AfxDrainMessages();
         table->viewport()->repaint();
+    });
+    Measure("find, no match: scan 10^6 names (UM_FINDRECORD)", [&] { EXPECT_EQ(find(FIND_DOWN, "none"), 0); });
+    Measure("find, no match, blanks ignored: scan 10^6 names", [&] {
+        EXPECT_EQ(find(FIND_UP | FIND_IGNOREBLANK, "no ne"), 0);
+    });
+    reinterpret_cast<CAccessPoint*>(view->GetListCtrl().GetItemData(0))->m_strName = "first";
+    Measure("find item 0 last: scan 10^6, select, ensure visible, drain, paint", [&] {
+        EXPECT_EQ(find(FIND_DOWN, "first"), 1);
+        AfxDrainMessages();
+        table->viewport()->repaint();
+    });
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    Measure("all selected, no match: clear 10^6 selections, scan, drain", [&] {
+        EXPECT_EQ(find(FIND_DOWN, "none"), 0);
+        AfxDrainMessages();
     });
     Measure("LVM_DELETEALLITEMS: destroy 10^6 records", [&] { view->SendMessage(LVM_DELETEALLITEMS); });
     view->DestroyWindow();

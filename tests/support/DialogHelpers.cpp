@@ -80,3 +80,9 @@ QStringList ListLines(QWidget* dialog, int listId)
             lines << list->item(i)->text();
     return lines;
 }
+
+void PressInputMethodToggleKey(QWidget* widget)
+{
+    // With a text of its own, since QTest knows no character for the key.
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Zenkaku_Hankaku, QString(), Qt::NoModifier);
+}

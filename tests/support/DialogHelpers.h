@@ -27,3 +27,5 @@ bool ClickListLine(QWidget* dialog, int listId, const QString& text);
 bool DoubleClickListLine(QWidget* dialog, int listId, const QString& text);
 // The lines of the dialog's list box, top to bottom.
 QStringList ListLines(QWidget* dialog, int listId);
+// The Zenkaku/Hankaku key, the input method's usual toggle key, as it reaches the widget.
+void PressInputMethodToggleKey(QWidget* widget);

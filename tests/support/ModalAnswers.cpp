@@ -3,9 +3,13 @@
 #include "ModalHook.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -86,5 +90,46 @@ void AnswerNextFileDialog(const QString& name, SeenFileDialog* seen)
         if (seen && accept)
             seen->acceptText = accept->text();
         QTest::mouseClick(accept, Qt::LeftButton);
+    });
+}
+
+void AnswerNextFontDialog(const QString& family, int pointSize, SeenFontDialog* seen)
+{
+    AfxQueueModalAction([family, pointSize, seen](QWidget* dialog) {
+        auto* fonts = qobject_cast<QFontDialog*>(dialog);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!fonts || !buttons) {
+            dialog->close();
+            return;
+        }
+        // The labels come in the order family, style, size; each names the control it stands for.
+        const QList<QLabel*> labels = fonts->findChildren<QLabel*>();
+        auto* familyList = labels.size() > 2 ? qobject_cast<QListView*>(labels[0]->buddy()) : nullptr;
+        auto* sizeEdit = labels.size() > 2 ? qobject_cast<QLineEdit*>(labels[2]->buddy()) : nullptr;
+        if (seen) {
+            seen->shown = true;
+            seen->native = !fonts->testOption(QFontDialog::DontUseNativeDialog);
+            seen->family = familyList ? familyList->currentIndex().data().toString() : QString();
+            seen->pointSize = sizeEdit ? sizeEdit->text().toInt() : 0;
+            for (QCheckBox* box : fonts->findChildren<QCheckBox*>())
+                seen->effectsShown = seen->effectsShown || box->isVisibleTo(fonts);
+            for (QAbstractButton* b : buttons->buttons())
+                seen->buttonTexts << b->text();
+        }
+        if (family.isEmpty() || !familyList || !sizeEdit) {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            return;
+        }
+        const QModelIndexList found =
+            familyList->model()->match(familyList->model()->index(0, 0), Qt::DisplayRole, family, 1, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            familyList->scrollTo(found.first());
+            QTest::mouseClick(familyList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              familyList->visualRect(found.first()).center());
+        }
+        QTest::mouseClick(sizeEdit, Qt::LeftButton);
+        sizeEdit->selectAll();
+        TypeText(sizeEdit, QString::number(pointSize));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
 }

@@ -34,3 +34,18 @@ struct SeenFileDialog {
 // Types the name into the next file dialog and clicks its accept button; with an empty name, clicks
 // Cancel instead.
 void AnswerNextFileDialog(const QString& name, SeenFileDialog* seen = nullptr);
+
+// What a test saw of a font dialog it answered: the font it started from, whether the effects
+// (strike-out, underline) were offered, and its buttons.
+struct SeenFontDialog {
+    bool shown = false;
+    bool native = true;
+    QString family;
+    int pointSize = 0;
+    bool effectsShown = false;
+    QStringList buttonTexts;
+};
+
+// Picks the family in the next font dialog's list, types the size and clicks OK; with an empty
+// family, clicks Cancel instead.
+void AnswerNextFontDialog(const QString& family, int pointSize, SeenFontDialog* seen = nullptr);

@@ -3,7 +3,9 @@
 #include "Cp932.h"
 #include "KolvarResources.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QSettings>
 
@@ -56,4 +58,9 @@ CString Sjis(const char* utf8)
     CString out;
     cp932::FromUnicode(QString::fromUtf8(utf8), out);
     return out;
+}
+
+void FlushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

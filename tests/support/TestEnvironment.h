@@ -35,3 +35,6 @@ private:
 
 // Code page 932 bytes from UTF-8 text, for readable test tables.
 CString Sjis(const char* utf8);
+
+// Deletes the windows and frames whose deletion waits for the event loop to come back.
+void FlushDeferredDeletes();

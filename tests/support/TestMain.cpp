@@ -1,4 +1,5 @@
 // One QApplication for the whole test binary, on the offscreen platform unless told otherwise.
+#include "InputMethodSwitch.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -11,5 +12,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     LoadTestResources();
+    // Never the input method of the desktop the tests run in; tests that need one put in their own.
+    AfxSetInputMethodSwitch(nullptr);
     return RUN_ALL_TESTS();
 }

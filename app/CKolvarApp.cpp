@@ -1,0 +1,125 @@
+#include "CKolvarApp.h"
+
+#include "CAboutDlg.h"
+#include "CDirectoryDlg.h"
+#include "CCommandLineInfo.h"
+#include "CKolvarDoc.h"
+#include "CKolvarView.h"
+#include "CMainFrame.h"
+#include "CSelectBookDlg.h"
+#include "CSingleDocTemplate.h"
+#include "Catalogue.h"
+#include "DirectoryListing.h"
+#include "resource.h"
+
+namespace {
+const char* const kSettings = "Settings";
+const char* const kDirectory = "Directory";
+} // namespace
+
+BEGIN_MESSAGE_MAP(CKolvarApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_SET_DIRECTORY, OnSetDirectory)
+    ON_COMMAND(ID_HELP, OnHelpFinder)
+    ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+END_MESSAGE_MAP()
+
+CKolvarApp::CKolvarApp()
+{
+    SetBookChooser(this);
+}
+
+CKolvarApp::~CKolvarApp()
+{
+    if (GetBookChooser() == this)
+        SetBookChooser(nullptr);
+}
+
+BOOL CKolvarApp::InitInstance()
+{
+    Enable3dControls();
+    SetRegistryKey("Morvel");
+
+    // The working directory: the stored one, else the one the program was started in. A stored
+    // directory that cannot be entered stays the working directory all the same, while the process
+    // stays where it started.
+    AfxGetCurrentDirectory(m_strDirectory);
+    m_strDirectory = GetProfileString(kSettings, kDirectory, m_strDirectory);
+    AfxSetCurrentDirectory(m_strDirectory);
+
+    BuildCatalogue();
+    LoadStdProfileSettings(0);
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKolvarDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CKolvarView)));
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+
+    m_pMainWnd->DragAcceptFiles();
+    return TRUE;
+}
+
+int CKolvarApp::ExitInstance()
+{
+    for (CBookEntry* entry : m_Catalogue)
+        if (entry)
+            delete entry;
+    m_Catalogue.clear();
+    WriteProfileString(kSettings, kDirectory, m_strDirectory);
+    return CWinApp::ExitInstance();
+}
+
+BOOL CKolvarApp::FileExists(CString name)
+{
+    return ::FileExists(name);
+}
+
+void CKolvarApp::BuildCatalogue()
+{
+    ::BuildCatalogue(m_Catalogue);
+}
+
+void CKolvarApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+void CKolvarApp::OnHelpFinder()
+{
+    WinHelp(0, HELP_FINDER);
+}
+
+void CKolvarApp::OnFileOpen()
+{
+    CSelectBookDlg dlg(TRUE);
+    if (dlg.DoModal() == IDOK)
+        OpenDocumentFile(dlg.m_strFile);
+}
+
+BOOL CKolvarApp::ChooseBook(BOOL bExistingOnly, CString& file)
+{
+    CSelectBookDlg dlg(bExistingOnly);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    file = dlg.m_strFile;
+    return TRUE;
+}
+
+void CKolvarApp::OnSetDirectory()
+{
+    // Listing a directory enters it; browsing and then cancelling must change nothing.
+    CString before;
+    AfxGetCurrentDirectory(before);
+    CDirectoryDlg dlg(m_strDirectory);
+    if (dlg.DoModal() != IDOK) {
+        AfxSetCurrentDirectory(before);
+        return;
+    }
+    m_strDirectory = dlg.GetDirectory();
+    AfxSetCurrentDirectory(m_strDirectory);
+    AfxGetCurrentDirectory(m_strDirectory);
+}

@@ -1,0 +1,70 @@
+#include "CMainFrame.h"
+
+#include "CWinApp.h"
+#include "resource.h"
+
+namespace {
+const char* const kSettings = "Settings";
+const char* const kBarStateName = "Kolvar";
+// "ﾂｰﾙﾊﾞｰ", six half-width katakana in code page 932: the caption of the floating toolbar.
+const char* const kToolBarCaption = "\xC2\xB0\xD9\xCA\xDE\xB0";
+
+const UINT indicators[] = {
+    ID_SEPARATOR,
+    ID_INDICATOR_KANA,
+    ID_INDICATOR_CAPS,
+    ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL,
+};
+} // namespace
+
+IMPLEMENT_DYNCREATE(CMainFrame)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    CWinApp* app = AfxGetApp();
+    cs.x = int(app->GetProfileInt(kSettings, "Left_Position", cs.x));
+    cs.y = int(app->GetProfileInt(kSettings, "Top_Position", cs.y));
+    cs.cx = int(app->GetProfileInt(kSettings, "Window_Width", cs.cx));
+    cs.cy = int(app->GetProfileInt(kSettings, "Window_Height", cs.cy));
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR))
+        return -1;
+    if (!m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+        return -1;
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR))
+        return -1;
+    if (!m_wndStatusBar.SetIndicators(indicators, int(std::size(indicators))))
+        return -1;
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    m_wndToolBar.SetWindowText(kToolBarCaption);
+    LoadBarState(kBarStateName);
+    return 0;
+}
+
+void CMainFrame::OnClose()
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    CWinApp* app = AfxGetApp();
+    app->WriteProfileInt(kSettings, "Left_Position", rect.left);
+    app->WriteProfileInt(kSettings, "Top_Position", rect.top);
+    app->WriteProfileInt(kSettings, "Window_Width", rect.right - rect.left);
+    app->WriteProfileInt(kSettings, "Window_Height", rect.bottom - rect.top);
+    SaveBarState(kBarStateName);
+    CFrameWnd::OnClose();
+}

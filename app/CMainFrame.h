@@ -1,0 +1,28 @@
+#pragma once
+// The main window: menu bar, a dockable toolbar, the status bar and the list view inside. Its
+// rectangle and bar layout come from the profile when it is created and go back there when it is
+// closed.
+#include "CFrameWnd.h"
+#include "CStatusBar.h"
+#include "CToolBar.h"
+#include "RuntimeClass.h"
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame() = default;
+    ~CMainFrame() override = default;
+
+    // The creation rectangle from the profile; each value that is missing stays as it came.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+protected:
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Stores the rectangle and the bar layout, then closes as the framework does.
+    void OnClose();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,16 @@
+#pragma once
+// What the command line asks for: `kolvar [FILE]`, help, the version, or nothing sensible.
+#include "CString.h"
+
+#include <QString>
+
+class CCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen, ShowHelp, ShowVersion, BadCommandLine };
+
+    ShellCommand m_nShellCommand = FileNew;
+    // The file to open, as program text.
+    CString m_strFileName;
+    // What help, the version or a bad command line prints.
+    QString m_strOutput;
+};

@@ -1,0 +1,112 @@
+#include "CSingleDocTemplate.h"
+
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "CWinApp.h"
+#include "Cp932.h"
+#include "FrameworkStrings.h"
+
+CSingleDocTemplate::~CSingleDocTemplate()
+{
+    delete m_pOnlyDoc;
+}
+
+POSITION CSingleDocTemplate::GetFirstDocPosition() const
+{
+    return m_pOnlyDoc ? reinterpret_cast<POSITION>(std::uintptr_t(1)) : nullptr;
+}
+
+CDocument* CSingleDocTemplate::GetNextDoc(POSITION& rPos) const
+{
+    rPos = nullptr;
+    return m_pOnlyDoc;
+}
+
+void CSingleDocTemplate::AddDocument(CDocument* pDoc)
+{
+    CDocTemplate::AddDocument(pDoc);
+    m_pOnlyDoc = pDoc;
+}
+
+void CSingleDocTemplate::RemoveDocument(CDocument* pDoc)
+{
+    CDocTemplate::RemoveDocument(pDoc);
+    if (m_pOnlyDoc == pDoc)
+        m_pOnlyDoc = nullptr;
+}
+
+void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
+{
+    CString name;
+    if (!GetDocString(name, docName) || name.IsEmpty())
+        cp932::FromUnicode(AfxFrameworkText(FrameworkText::Untitled), name);
+    pDocument->SetTitle(name);
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
+{
+    CDocument* doc = m_pOnlyDoc;
+    CFrameWnd* frame = nullptr;
+    bool created = false;
+    if (doc) {
+        if (!doc->SaveModified())
+            return nullptr;
+        frame = AfxFrameOfDocument(doc);
+    } else {
+        doc = CreateNewDocument();
+        if (!doc)
+            return nullptr;
+        created = true;
+    }
+
+    if (!frame) {
+        created = true;
+        frame = CreateNewFrame(doc, nullptr);
+        if (!frame) {
+            RemoveDocument(doc);
+            delete doc;
+            return nullptr;
+        }
+    }
+
+    // A first document that cannot be made takes its new frame with it, without a close request.
+    auto discardCreated = [&] {
+        frame->DestroyWindow();
+        if (m_pOnlyDoc == doc) {
+            RemoveDocument(doc);
+            delete doc;
+        }
+    };
+
+    if (!lpszPathName) {
+        SetDefaultTitle(doc);
+        if (!doc->OnNewDocument()) {
+            if (created)
+                discardCreated();
+            return nullptr;
+        }
+    } else {
+        const BOOL wasModified = doc->IsModified();
+        doc->SetModifiedFlag(FALSE);
+        if (!doc->OnOpenDocument(lpszPathName)) {
+            if (created) {
+                discardCreated();
+            } else if (!doc->IsModified()) {
+                // The file was never read: the phone book that was open stays as it was.
+                doc->SetModifiedFlag(wasModified);
+            } else {
+                // Reading began and failed: what is left is a new, empty document.
+                SetDefaultTitle(doc);
+                doc->OnNewDocument();
+            }
+            return nullptr;
+        }
+        doc->SetPathName(lpszPathName);
+    }
+
+    CWinApp* app = AfxGetApp();
+    if (created && app && !app->m_pMainWnd)
+        app->m_pMainWnd = frame;
+    InitialUpdateFrame(frame, doc, bMakeVisible);
+    return doc;
+}

@@ -1,0 +1,52 @@
+#include "HelpWindow.h"
+
+#include <QAction>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QUrl PageUrl(const QString& folder, const QString& page)
+{
+    // Qt resources are addressed as qrc: URLs, files on disk as file: URLs.
+    if (folder.startsWith(QLatin1Char(':')))
+        return QUrl(QStringLiteral("qrc") + folder + QLatin1Char('/') + page);
+    return QUrl::fromLocalFile(folder + QLatin1Char('/') + page);
+}
+} // namespace
+
+HelpWindow::HelpWindow(const QString& folder) : m_folder(folder), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* bar = new QToolBar(this);
+    QAction* back = bar->addAction(QString::fromUtf8("戻る"), m_browser, &QTextBrowser::backward);
+    QAction* forward = bar->addAction(QString::fromUtf8("進む"), m_browser, &QTextBrowser::forward);
+    bar->addAction(QString::fromUtf8("目次"), this, &HelpWindow::ShowTopics);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });
+    m_browser->setOpenExternalLinks(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(m_browser);
+    resize(640, 560);
+}
+
+void HelpWindow::ShowTopics()
+{
+    const QUrl topics = PageUrl(m_folder, QStringLiteral("index.html"));
+    if (m_browser->source() != topics)
+        m_browser->setSource(topics);
+    show();
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The keyboard's lock states as the window system reports them: from the X server's keyboard
+// indicators where there is one, all off elsewhere.
+#include <functional>
+
+enum class KeyboardLock { Kana, Caps, Num, Scroll };
+
+class KeyboardIndicators {
+public:
+    static bool IsOn(KeyboardLock lock);
+
+    // Tests: answer from source instead of the window system; an empty function restores it.
+    static void SetSource(std::function<bool(KeyboardLock)> source);
+};

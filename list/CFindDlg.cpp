@@ -1,0 +1,107 @@
+#include "CFindDlg.h"
+
+#include "CKolvarView.h"
+#include "CWinApp.h"
+#include "DDX.h"
+#include "MessageBox.h"
+#include "resource.h"
+
+#include <QWidget>
+
+namespace {
+const char* const kSection = "SerchWindow";
+} // namespace
+
+BEGIN_MESSAGE_MAP(CFindDlg, CDialog)
+    ON_EN_CHANGE(IDC_FIND_TEXT, OnChangeFindText)
+    ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+CFindDlg::CFindDlg(CWnd* pParent) : CDialog(IDD_FIND, pParent) {}
+
+BOOL CFindDlg::Create(CWnd* pParent)
+{
+    return CDialog::Create(IDD_FIND, pParent);
+}
+
+void CFindDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Text(pDX, IDC_FIND_TEXT, m_strFind);
+    DDV_MaxChars(pDX, m_strFind, 10);
+}
+
+BOOL CFindDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // Where the window was last closed; without a stored place, where the template puts it. The
+    // "Width" and "Height" values hold the right and bottom edges.
+    RECT rect;
+    GetWindowRect(&rect);
+    CWinApp* app = AfxGetApp();
+    const int left = int(app->GetProfileInt(kSection, "Left", rect.left));
+    const int top = int(app->GetProfileInt(kSection, "Top", rect.top));
+    const int right = int(app->GetProfileInt(kSection, "Width", rect.right));
+    const int bottom = int(app->GetProfileInt(kSection, "Height", rect.bottom));
+    MoveWindow(left, top, right - left, bottom - top, TRUE);
+    CheckRadioButton(IDC_FIND_UP, IDC_FIND_DOWN, IDC_FIND_DOWN);
+    return TRUE;
+}
+
+void CFindDlg::OnChangeFindText()
+{
+    EnableFindButton();
+}
+
+void CFindDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    // Filling the field raises no change notification: a remembered text enables the button here.
+    EnableFindButton();
+}
+
+void CFindDlg::EnableFindButton()
+{
+    UpdateData(TRUE);
+    m_btnOK.EnableWindow(m_strFind.GetLength() > 0);
+}
+
+void CFindDlg::OnOK()
+{
+    UpdateData(TRUE);
+    WPARAM flags = GetCheckedRadioButton(IDC_FIND_UP, IDC_FIND_DOWN) == IDC_FIND_UP ? FIND_UP : FIND_DOWN;
+    if (IsDlgButtonChecked(IDC_FIND_IGNOREBLANK) == BST_CHECKED)
+        flags |= FIND_IGNOREBLANK;
+    CWnd* view = FindListView();
+    const LRESULT found =
+        view ? view->SendMessage(UM_FINDRECORD, flags, reinterpret_cast<LPARAM>(m_strFind.GetString())) : 0;
+    if (!found)
+        AfxMessageBox(IDS_NOT_FOUND, MB_ICONINFORMATION);
+    // The window stays open for the next search.
+}
+
+void CFindDlg::OnCancel()
+{
+    CDialog::OnCancel();
+    RECT rect;
+    GetWindowRect(&rect);
+    CWinApp* app = AfxGetApp();
+    app->WriteProfileInt(kSection, "Left", rect.left);
+    app->WriteProfileInt(kSection, "Top", rect.top);
+    app->WriteProfileInt(kSection, "Width", rect.right);
+    app->WriteProfileInt(kSection, "Height", rect.bottom);
+    DestroyWindow();
+}
+
+CWnd* CFindDlg::FindListView() const
+{
+    // The main window owns this window and holds the list view somewhere inside it.
+    CWnd* owner = GetParent();
+    if (!owner)
+        return nullptr;
+    for (QWidget* child : owner->GetSafeHwnd()->findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<CKolvarView*>(CWnd::FromHandle(child)))
+            return view;
+    return nullptr;
+}

@@ -1,0 +1,18 @@
+#include "ImeControl.h"
+
+#include "InputMethod.h"
+
+void SetImeOpen(HWND window, BOOL open)
+{
+    HIMC context = ImmGetContext(window);
+    ImmSetOpenStatus(context, open);
+    ImmReleaseContext(window, context);
+}
+
+BOOL IsImeOpen(HWND window)
+{
+    HIMC context = ImmGetContext(window);
+    const BOOL open = ImmGetOpenStatus(context);
+    ImmReleaseContext(window, context);
+    return open;
+}

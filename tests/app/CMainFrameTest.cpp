@@ -1,0 +1,132 @@
+// The main frame: its rectangle from and to the profile, its bars, and its close.
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "CToolBar.h"
+#include "ModalAnswers.h"
+#include "StartFixture.h"
+#include "resource.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+using CMainFrameTest = StartFixture;
+
+QRect OuterRect(CFrameWnd* frame)
+{
+    CRect r;
+    frame->GetWindowRect(&r);
+    return QRect(QPoint(r.left, r.top), QSize(r.Width(), r.Height()));
+}
+
+TEST_F(CMainFrameTest, RectangleIsWrittenOnCloseEvenWhenTheSaveQuestionIsCancelled)
+{
+    ASSERT_TRUE(Start());
+    Frame()->MoveWindow(40, 30, 500, 360);
+    Document()->SetModifiedFlag(TRUE);
+    ClickNextMessageBoxButton(QMessageBox::Cancel);
+    EXPECT_FALSE(CloseAndExit());
+    ASSERT_NE(Frame(), nullptr);
+    const QRect rect = OuterRect(Frame());
+    EXPECT_EQ(Stored("Settings/Left_Position").toInt(), rect.left());
+    EXPECT_EQ(Stored("Settings/Top_Position").toInt(), rect.top());
+    EXPECT_EQ(Stored("Settings/Window_Width").toInt(), rect.width());
+    EXPECT_EQ(Stored("Settings/Window_Height").toInt(), rect.height());
+    EXPECT_EQ(rect, QRect(40, 30, 500, 360));
+    EXPECT_TRUE(Stored("Kolvar-Bars/State").isValid());
+}
+
+TEST_F(CMainFrameTest, ExitCommandWritesTheRectangleToo)
+{
+    ASSERT_TRUE(Start());
+    Frame()->MoveWindow(10, 20, 420, 300);
+    Frame()->DispatchCommand(ID_APP_EXIT);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(Stored("Settings/Left_Position").toInt(), 10);
+    EXPECT_EQ(Stored("Settings/Window_Height").toInt(), 300);
+}
+
+struct StoredRectCase {
+    const char* name;
+    std::vector<std::pair<const char*, int>> stored;
+};
+
+const StoredRectCase kStoredRects[] = {
+    {"All", {{"Left_Position", 30}, {"Top_Position", 40}, {"Window_Width", 450}, {"Window_Height", 320}}},
+    {"LeftAndWidth", {{"Left_Position", 30}, {"Window_Width", 450}}},
+    {"TopAndHeight", {{"Top_Position", 40}, {"Window_Height", 320}}},
+    {"None", {}},
+};
+
+class StoredRectTest : public StartFixture, public ::testing::WithParamInterface<StoredRectCase> {};
+
+TEST_P(StoredRectTest, OnlyStoredValuesAreUsedAndEachMissingOneIsLeftToTheSystem)
+{
+    // What the window system chooses when nothing is stored.
+    ASSERT_TRUE(Start());
+    const QRect chosen = OuterRect(Frame());
+    ASSERT_TRUE(CloseAndExit());
+    QSettings(env.SettingsFile(), QSettings::IniFormat).remove(QStringLiteral("Settings"));
+
+    QRect expected = chosen;
+    for (const auto& [key, value] : GetParam().stored) {
+        Store((std::string("Settings/") + key).c_str(), value);
+        const std::string k = key;
+        if (k == "Left_Position")
+            expected.moveLeft(value);
+        else if (k == "Top_Position")
+            expected.moveTop(value);
+        else if (k == "Window_Width")
+            expected.setWidth(value);
+        else
+            expected.setHeight(value);
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(OuterRect(Frame()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, StoredRectTest, ::testing::ValuesIn(kStoredRects),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CMainFrameTest, FailedStartWritesNoRectangleAndNoBarState)
+{
+    ClickNextMessageBoxButton(QMessageBox::Ok);
+    EXPECT_FALSE(Start({QStringLiteral("missing.tel")}));
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    FlushDeferredDeletes();
+    app->ExitInstance();
+    EXPECT_FALSE(Stored("Settings/Left_Position").isValid());
+    EXPECT_FALSE(Stored("Kolvar-Bars/State").isValid());
+}
+
+TEST_F(CMainFrameTest, BarsAreBuiltAsTheCommandTableSays)
+{
+    ASSERT_TRUE(Start());
+    auto* toolBar = qobject_cast<QToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->GetSafeHwnd());
+    ASSERT_NE(toolBar, nullptr);
+    auto* bar = static_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    EXPECT_EQ(bar->GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC), DWORD(0x34));
+    EXPECT_EQ(bar->GetCount(), 11);
+    EXPECT_EQ(toolBar->windowTitle(), QString::fromUtf8("ﾂｰﾙﾊﾞｰ"));
+    EXPECT_EQ(Frame()->GetMainWindow()->toolBarArea(toolBar), Qt::TopToolBarArea);
+    EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
+    CWnd* statusBar = Frame()->GetControlBar(AFX_IDW_STATUS_BAR);
+    ASSERT_NE(statusBar, nullptr);
+    EXPECT_EQ(statusBar->GetSafeHwnd(), Frame()->GetMainWindow()->statusBar());
+    EXPECT_TRUE(statusBar->IsWindowVisible());
+}
+
+TEST_F(CMainFrameTest, HiddenBarsStayHiddenAtTheNextStart)
+{
+    ASSERT_TRUE(Start());
+    Frame()->DispatchCommand(ID_VIEW_TOOLBAR);
+    Frame()->DispatchCommand(ID_VIEW_STATUS_BAR);
+    ASSERT_TRUE(CloseAndExit());
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->GetSafeHwnd()->isHidden());
+    EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_STATUS_BAR)->GetSafeHwnd()->isHidden());
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The menu bar and the accelerator keys, checked against the command table with the real widgets.
+#include "CActionCmdUI.h"
+#include "FrameFixture.h"
+#include "resource.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+struct Item {
+    const char* text; // nullptr: separator
+    UINT id;
+};
+
+struct Popup {
+    const char* title;
+    std::vector<Item> items;
+};
+
+const std::vector<Popup> kMenus = {
+    {"ﾌｧｲﾙ(&F)",
+     {{"新規作成(&N)\tCtrl+N", ID_FILE_NEW},
+      {"開く(&O)...\tCtrl+O", ID_FILE_OPEN},
+      {"上書き保存(&S)\tCtrl+S", ID_FILE_SAVE},
+      {"名前を付けて保存(&A)...", ID_FILE_SAVE_AS},
+      {nullptr, 0},
+      {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT}}},
+    {"編集(&E)",
+     {{"修正(&M)...", ID_AP_MODIFY}, {"追加(&I)...", ID_AP_ADD}, {"削除(&D)", ID_AP_DELETE}, {nullptr, 0},
+      {"検索(&S)...", ID_AP_FIND}}},
+    {"表示(&V)", {{"ﾂｰﾙ ﾊﾞｰ(&T)", ID_VIEW_TOOLBAR}, {"ｽﾃｰﾀｽ ﾊﾞｰ(&S)", ID_VIEW_STATUS_BAR}}},
+    {"設定(&S)", {{"ﾃﾞｨﾚｸﾄﾘｰ設定(&D)...", ID_SET_DIRECTORY}, {"ﾌｫﾝﾄの設定(&F)...", ID_SET_FONT}}},
+    {"ﾍﾙﾌﾟ(&H)", {{"ﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT}, {"ﾍﾙﾌﾟの表示(&H)...", ID_HELP}}},
+};
+
+using MenuTest = FrameTest;
+
+TEST_F(MenuTest, MenuBarHasThePopupsItemsAndTextsOfTheCommandTable)
+{
+    const QList<QAction*> titles = Frame()->GetMainWindow()->menuBar()->actions();
+    ASSERT_EQ(titles.size(), qsizetype(kMenus.size()));
+    for (std::size_t m = 0; m < kMenus.size(); ++m) {
+        SCOPED_TRACE(kMenus[m].title);
+        EXPECT_EQ(titles[qsizetype(m)]->text(), QString::fromUtf8(kMenus[m].title));
+        const QList<QAction*> items = titles[qsizetype(m)]->menu()->actions();
+        ASSERT_EQ(items.size(), qsizetype(kMenus[m].items.size()));
+        for (std::size_t i = 0; i < kMenus[m].items.size(); ++i) {
+            const Item& expected = kMenus[m].items[i];
+            QAction* item = items[qsizetype(i)];
+            if (!expected.text) {
+                EXPECT_TRUE(item->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(item->text(), QString::fromUtf8(expected.text));
+            EXPECT_EQ(AfxActionCommandId(item), expected.id);
+            // The key name is shown only; the accelerator table owns the key.
+            EXPECT_TRUE(item->shortcut().isEmpty());
+        }
+    }
+}
+
+TEST_F(MenuTest, ItemsShowTheirPromptInTheMessagePaneWhileHighlighted)
+{
+    QWidget* frame = Frame()->GetSafeHwnd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QMenuBar* bar = Frame()->GetMainWindow()->menuBar();
+    QMenu* file = Menu(0);
+    const QPoint title = bar->mapTo(frame, bar->actionGeometry(file->menuAction()).center());
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QAction* open = MenuItem(0, ID_FILE_OPEN);
+    QTest::mouseMove(file->windowHandle(), file->actionGeometry(open).center());
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("既存のﾌｧｲﾙを開く"));
+    file->hide();
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ﾚﾃﾞｨ"));
+}
+
+struct AcceleratorCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    UINT id;
+    // Whether the test application handles the command (it handles the file commands only, like the
+    // program, which has nothing for copy, cut, paste, undo or the panes).
+    bool handled;
+};
+
+const AcceleratorCase kAccelerators[] = {
+    {Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY, false},
+    {Qt::Key_N, Qt::ControlModifier, ID_FILE_NEW, true},
+    {Qt::Key_O, Qt::ControlModifier, ID_FILE_OPEN, true},
+    {Qt::Key_S, Qt::ControlModifier, ID_FILE_SAVE, true},
+    {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE, false},
+    {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO, false},
+    {Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT, false},
+    {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE, false},
+    {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE, false},
+    {Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY, false},
+    {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE, false},
+    {Qt::Key_X, Qt::ControlModifier, ID_EDIT_CUT, false},
+    {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO, false},
+};
+
+class AcceleratorTest : public FrameTest, public ::testing::WithParamInterface<AcceleratorCase> {};
+
+TEST_P(AcceleratorTest, KeyRunsItsCommandOrNothingAndNeverReachesTheView)
+{
+    const AcceleratorCase& c = GetParam();
+    QWidget* view = View()->GetSafeHwnd();
+    view->setFocus();
+    QTest::keyClick(view, c.key, c.modifiers);
+    EXPECT_EQ(HandlerLog(), c.handled ? std::vector<std::string>{"file"} : std::vector<std::string>{});
+    EXPECT_TRUE(View()->keys.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandTable, AcceleratorTest, ::testing::ValuesIn(kAccelerators));
+
+TEST_F(MenuTest, KeysOutsideTheAcceleratorTableReachTheView)
+{
+    QWidget* view = View()->GetSafeHwnd();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Delete);
+    QTest::keyClick(view, Qt::Key_Insert);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(View()->keys, (std::vector<int>{Qt::Key_Delete, Qt::Key_Insert, Qt::Key_C}));
+    EXPECT_TRUE(HandlerLog().empty());
+}
+
+} // namespace
