@@ -38,17 +38,19 @@ crashtest: build
 bench: build
 	@$(BUILD)/bench/kolvar_bench
 
-# Fuzz targets under AddressSanitizer and UndefinedBehaviorSanitizer, each run from its seed corpus.
+# Fuzz targets under AddressSanitizer and UndefinedBehaviorSanitizer, each run from its seed corpus:
+# the edge cases in tests/fuzz/corpus and the sample phone books.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 10000000
 FUZZ_TARGETS = fuzz_record fuzz_compare fuzz_text fuzz_file
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh fuzz
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t"; \
-	  $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|Done' || exit 1; \
+	  $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus res/samples 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|Done' || exit 1; \
 	done
 
 clean:

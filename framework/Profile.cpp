@@ -9,6 +9,9 @@
 Profile::Profile(const QString& company, const QString& application)
     : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, company, application))
 {
+    // QSettings reads the file only when first asked for a value (sync() and contains() do not
+    // read it): ask for them all, so that the status tells whether the file could be read.
+    m_settings->allKeys();
     if (m_settings->status() == QSettings::FormatError) {
         const QString file = m_settings->fileName();
         m_settings.reset();
@@ -42,7 +45,9 @@ std::optional<int> Profile::GetInt(const char* section, const char* entry) const
     if (!v.isValid())
         return std::nullopt;
     bool ok = false;
-    const int value = v.toInt(&ok);
+    // Settings files hold text; QVariant's own conversion would wrap a number beyond int's range
+    // around to another one without a word.
+    const int value = v.typeId() == QMetaType::QString ? v.toString().toInt(&ok) : v.toInt(&ok);
     if (!ok)
         return std::nullopt;
     return value;
