@@ -24,7 +24,6 @@
 #include <QThread>
 #include <QToolBar>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -119,13 +118,6 @@ QRect DefaultFrameRect()
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     return QRect(area.topLeft(), QSize(area.width() * 3 / 4, area.height() * 3 / 4));
 }
-
-// Qt keeps a window's rectangle in ints and its size within QWIDGETSIZE_MAX: a position beyond that
-// bound would make the far edge overflow.
-int WithinWindowRange(int position)
-{
-    return std::clamp(position, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
@@ -183,8 +175,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     widget->SetOuterSize(QSize(cs.cx != CW_USEDEFAULT ? cs.cx : fallback.width(),
                                cs.cy != CW_USEDEFAULT ? cs.cy : fallback.height()));
     if (cs.x != CW_USEDEFAULT || cs.y != CW_USEDEFAULT)
-        widget->move(WithinWindowRange(cs.x != CW_USEDEFAULT ? cs.x : fallback.x()),
-                     WithinWindowRange(cs.y != CW_USEDEFAULT ? cs.y : fallback.y()));
+        widget->move(AfxWindowPosition(cs.x != CW_USEDEFAULT ? cs.x : fallback.x()),
+                     AfxWindowPosition(cs.y != CW_USEDEFAULT ? cs.y : fallback.y()));
 
     LoadMenu();
     m_accelerators = std::make_unique<AcceleratorFilter>(this, AfxGetResources().accelerators);

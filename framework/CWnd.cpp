@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 // Maps each live window to its object.
@@ -359,6 +360,11 @@ void CWnd::GetWindowRect(RECT* rect) const
     rect->bottom = frame.top() + frame.height();
 }
 
+int AfxWindowPosition(int position)
+{
+    return std::clamp(position, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     if (!m_hWnd)
@@ -366,8 +372,9 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
     if (m_hWnd->isWindow()) {
         // Place the frame, not the client area, where the rectangle says.
         const QSize frame = FrameSize(m_hWnd);
-        m_hWnd->move(x, y);
-        const QSize inner(qMax(0, width - frame.width()), qMax(0, height - frame.height()));
+        m_hWnd->move(AfxWindowPosition(x), AfxWindowPosition(y));
+        const QSize inner(width > frame.width() ? width - frame.width() : 0,
+                          height > frame.height() ? height - frame.height() : 0);
         // The program may resize a window that the person cannot.
         if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
             m_hWnd->setFixedSize(inner);

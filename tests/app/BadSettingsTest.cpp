@@ -6,13 +6,17 @@
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "Cp932.h"
+#include "DialogHelpers.h"
 #include "StartFixture.h"
 #include "resource.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTest>
 #include <QTableView>
 
 #include <climits>
@@ -241,6 +245,59 @@ TEST_P(BadValueTest, StoredValuesAreUsedAndOnlyUnreadableOnesFallBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadValueTest, ::testing::ValuesIn(kBadValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FindPlace {
+    const char* name;
+    int left, top, right, bottom;
+};
+
+void PrintTo(const FindPlace& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FindPlaceTest : public BadSettingsTest, public ::testing::WithParamInterface<FindPlace> {
+protected:
+    static QWidget* FindWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QString::fromUtf8("ｱｸｾｽﾎﾟｲﾝﾄの検索"))
+                return w;
+        return nullptr;
+    }
+};
+
+TEST_P(FindPlaceTest, TheFindWindowOpensWhereverItWasStoredAndClosesAgain)
+{
+    const FindPlace& place = GetParam();
+    Store("SerchWindow/Left", place.left);
+    Store("SerchWindow/Top", place.top);
+    Store("SerchWindow/Width", place.right);
+    Store("SerchWindow/Height", place.bottom);
+    env.WriteFile("R4.tel", kBook);
+    ASSERT_TRUE(Start({"R4.tel"}));
+    ASSERT_EQ(RecordCount(), 2);
+
+    ChooseMenuItem(ID_AP_FIND);
+    QWidget* window = FindWindow();
+    ASSERT_NE(window, nullptr);
+    QPixmap pixmap(400, 300);
+    window->render(&pixmap);
+    QTest::mouseClick(DlgItem<QPushButton>(window, IDCANCEL), Qt::LeftButton);
+    FlushDeferredDeletes();
+
+    EXPECT_EQ(FindWindow(), nullptr);
+    EXPECT_TRUE(Stored("SerchWindow/Width").isValid());
+    ASSERT_TRUE(CloseAndExit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FindPlaceTest,
+                         ::testing::Values(FindPlace{"Negative", -32000, -32000, -31000, -31900},
+                                           FindPlace{"EdgesBeforeTheirStart", 500, 400, 100, 50},
+                                           FindPlace{"Huge", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                                           FindPlace{"WiderThanAnInt", -100, -100, INT_MAX, INT_MAX},
+                                           FindPlace{"LowestAndHighest", INT_MIN + 1, INT_MIN + 1, INT_MAX, INT_MAX}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
