@@ -15,9 +15,14 @@ Profile::Profile(const QString& company, const QString& application)
     if (m_settings->status() == QSettings::FormatError) {
         const QString file = m_settings->fileName();
         m_settings.reset();
-        m_backup = file + QStringLiteral(".broken-") +
-                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile::rename(file, m_backup);
+        // A name of its own, also for a second unreadable file within the same second.
+        const QString stem = file + QStringLiteral(".broken-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        m_backup = stem;
+        for (int n = 2; QFile::exists(m_backup); ++n)
+            m_backup = stem + QStringLiteral("-%1").arg(n);
+        if (!QFile::rename(file, m_backup))
+            m_backup.clear();
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, company, application);
     }
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <QTableView>
@@ -103,12 +104,29 @@ TEST_P(UnreadableSettingsTest, IsKeptAsABackupAndTheProgramStartsFromTheDefaults
     ASSERT_EQ(Backups().size(), 1);
     EXPECT_EQ(Backup(Backups().front()), GetParam().bytes);
     QSettings written(env.SettingsFile(), QSettings::IniFormat);
-    EXPECT_EQ(written.status(), QSettings::NoError);
     EXPECT_EQ(written.value("Settings/Directory").toString(), env.WorkDir());
+    EXPECT_EQ(written.status(), QSettings::NoError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettingsTest, ::testing::ValuesIn(kUnreadable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BadSettingsTest, EachUnreadableFileIsKeptAsABackupOfItsOwn)
+{
+    const QByteArray first = kUnreadable[0].bytes;
+    const QByteArray second = kUnreadable[2].bytes;
+    WriteSettings(first);
+    StartAndClose();
+    WriteSettings(second);
+    StartAndClose();
+
+    QList<QByteArray> kept;
+    for (const QString& name : Backups())
+        kept << Backup(name);
+    EXPECT_EQ(kept.size(), 2);
+    EXPECT_TRUE(kept.contains(first));
+    EXPECT_TRUE(kept.contains(second));
+}
 
 TEST_F(BadSettingsTest, AFileCutInsideAValueKeepsEveryOtherValue)
 {
@@ -116,6 +134,9 @@ TEST_F(BadSettingsTest, AFileCutInsideAValueKeepsEveryOtherValue)
     env.WriteFile("R4.tel", kBook);
     ASSERT_TRUE(Start({"R4.tel"}));
     EXPECT_EQ(OuterRect().topLeft(), QPoint(30, 40));
+    // The cut font description is no description: the list shows its default, 14 points.
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    EXPECT_EQ(Table()->font().pixelSize(), (140 * dpi + 360) / 720);
     EXPECT_TRUE(Backups().isEmpty());
 }
 
@@ -246,6 +267,17 @@ TEST_P(BadValueTest, StoredValuesAreUsedAndOnlyUnreadableOnesFallBack)
 
 INSTANTIATE_TEST_SUITE_P(Values, BadValueTest, ::testing::ValuesIn(kBadValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BadSettingsTest, AStoredDirectoryThatIsAFileIsKeptAndWrittenBackUnchanged)
+{
+    const QString file = env.WriteFile("R4.tel", kBook);
+    Store("Settings/Directory", file);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(QDir::currentPath(), env.WorkDir());
+    EXPECT_EQ(cp932::ToUnicode(app->m_strDirectory), file);
+    ASSERT_TRUE(CloseAndExit());
+    EXPECT_EQ(Stored("Settings/Directory").toString(), file);
+}
 
 struct FindPlace {
     const char* name;
