@@ -15,20 +15,6 @@
 #include <algorithm>
 
 namespace {
-// The window that owns a dialog: the parent's, or the main window's; while a modal dialog is up
-// over the main window, that dialog, so that a dialog opened from another stays above it.
-QWidget* OwnerWindow(CWnd* pParentWnd)
-{
-    if (pParentWnd && pParentWnd->GetSafeHwnd())
-        return pParentWnd->GetSafeHwnd()->window();
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd && app->m_pMainWnd->GetSafeHwnd())
-        return app->m_pMainWnd->GetSafeHwnd()->window();
-    return nullptr;
-}
-
 // Every object of a window in the dialog's window, the dialog's own first.
 std::vector<CWnd*> WindowsOf(QWidget* window)
 {
@@ -74,7 +60,7 @@ BOOL CDialog::BuildWindow(UINT nIDTemplate, CWnd* pParentWnd)
     m_font.CreatePointFont(dialogTemplate->pointSize * 10, face);
 
     const DialogBuilder builder(*dialogTemplate, m_font);
-    Attach(builder.Build(OwnerWindow(pParentWnd), m_controls));
+    Attach(builder.Build(AfxGetOwnerWindow(pParentWnd), m_controls));
     SetFont(&m_font, FALSE);
     if (SendMessage(WM_INITDIALOG))
         FocusFirstTabStop();

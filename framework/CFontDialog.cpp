@@ -11,18 +11,6 @@
 #include <QGroupBox>
 
 namespace {
-QWidget* OwnerWindow(CWnd* pParentWnd)
-{
-    if (pParentWnd && pParentWnd->GetSafeHwnd())
-        return pParentWnd->GetSafeHwnd()->window();
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd && app->m_pMainWnd->GetSafeHwnd())
-        return app->m_pMainWnd->GetSafeHwnd()->window();
-    return nullptr;
-}
-
 // The font the description stands for, as the dialog can show it.
 QFont StartFont(const LOGFONTA& lf, bool effects)
 {
@@ -63,7 +51,7 @@ CFontDialog::CFontDialog(const LOGFONTA* lplfInitial, DWORD dwFlags, CWnd* pPare
 int CFontDialog::DoModal()
 {
     const bool effects = (m_cf.Flags & CF_EFFECTS) != 0;
-    QFontDialog dialog(m_bInitial ? StartFont(m_lf, effects) : QApplication::font(), OwnerWindow(m_pParentWnd));
+    QFontDialog dialog(m_bInitial ? StartFont(m_lf, effects) : QApplication::font(), AfxGetOwnerWindow(m_pParentWnd));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (!effects)
         HideEffects(dialog);

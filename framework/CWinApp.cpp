@@ -285,3 +285,15 @@ void CWinApp::WinHelp(DWORD, UINT)
         m_helpWindow = std::make_unique<HelpWindow>(cp932::ToUnicode(m_strHelpPath));
     m_helpWindow->ShowTopics();
 }
+
+QWidget* AfxGetOwnerWindow(CWnd* pParentWnd)
+{
+    if (pParentWnd && pParentWnd->GetSafeHwnd())
+        return pParentWnd->GetSafeHwnd()->window();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd && app->m_pMainWnd->GetSafeHwnd())
+        return app->m_pMainWnd->GetSafeHwnd()->window();
+    return nullptr;
+}

@@ -96,3 +96,7 @@ private:
 };
 
 CWinApp* AfxGetApp();
+
+// The window that owns a dialog or message box: the parent's, else the modal dialog that is up (so
+// that a dialog opened from another stays above it), else the main window.
+QWidget* AfxGetOwnerWindow(CWnd* pParentWnd = nullptr);

@@ -48,14 +48,6 @@ int ResultWithoutButton(const std::vector<QMessageBox::StandardButton>& buttons)
     return ResultOf(buttons.back());
 }
 
-QWidget* OwnerWindow()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd ? app->m_pMainWnd->GetSafeHwnd() : nullptr;
-}
-
 QString ApplicationTitle()
 {
     CWinApp* app = AfxGetApp();
@@ -66,7 +58,7 @@ QString ApplicationTitle()
 
 int AfxMessageBox(const QString& text, UINT nType)
 {
-    QMessageBox box(OwnerWindow());
+    QMessageBox box(AfxGetOwnerWindow());
     box.setWindowTitle(ApplicationTitle());
     box.setText(text);
     box.setIcon(IconOf(nType));

@@ -18,7 +18,8 @@ books="$(cd "$demo/books" && pwd)"
 conf="$XDG_CONFIG_HOME/Morvel/ポルメナ.conf"
 if [ ! -f "$conf" ]; then
   mkdir -p "$(dirname "$conf")"
-  printf '[Settings]\nDirectory=%s\n' "$books" > "$conf"
+  # Columns wide enough for the sample numbers; the program's own default is the header's width.
+  printf '[Settings]\nDirectory=%s\nColumnWidth0=140\nColumnWidth1=170\n' "$books" > "$conf"
 fi
 args=()
 [ -f "$books/R4.tel" ] && args=(R4.tel)
