@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test crashtest bench fuzz clean
 
 all: build
 
@@ -19,23 +19,38 @@ build: configure
 run: build
 	@scripts/run.sh $(BUILD)
 
+# The suite runs twice: as built, then built again under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, where any finding fails the test that made it.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE crash
+	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DKOLVAR_SANITIZE=ON \
+	  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE crash
+
+# Saves of a large phone book killed at random moments (slow, so not part of `make test`).
+crashtest: build
+	@cd $(BUILD) && ctest --output-on-failure -L crash
 
 bench: build
 	@$(BUILD)/bench/kolvar_bench
 
-# Fuzz targets under AddressSanitizer and UndefinedBehaviorSanitizer, each run from its seed corpus.
+# Fuzz targets under AddressSanitizer and UndefinedBehaviorSanitizer, each run from its seed corpus:
+# the edge cases in tests/fuzz/corpus and the sample phone books.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 10000000
-FUZZ_TARGETS = fuzz_record fuzz_compare fuzz_text
-fuzz: deps
+FUZZ_TARGETS = fuzz_record fuzz_compare fuzz_text fuzz_file
+fuzz:
+	@scripts/install-deps.sh fuzz
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t"; \
-	  $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|Done' || exit 1; \
+	  $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus res/samples 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|Done' || exit 1; \
 	done
 
 # Installs under PREFIX (default /usr/local), below DESTDIR when staging: `make install PREFIX=~/.local`.
@@ -49,4 +64,4 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -34,6 +34,9 @@ CKolvarApp::~CKolvarApp()
 {
     if (GetBookChooser() == this)
         SetBookChooser(nullptr);
+    // ExitInstance frees the entries; an application that never got there still owns them.
+    for (CBookEntry* entry : m_Catalogue)
+        delete entry;
 }
 
 BOOL CKolvarApp::InitInstance()

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;
 constexpr int kNameAttempts = 100;
+constexpr std::size_t kSuffixLength = 8;
+constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string DirectoryOf(const std::string& path)
 {
@@ -55,6 +58,18 @@ int ResolveLinks(std::string path, std::string& out)
     return ELOOP;
 }
 
+// Whether the name is one that TemporaryName gives for the file base.
+bool IsTemporaryOf(const std::string& name, const std::string& base)
+{
+    const std::string prefix = "." + base + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() != prefix.size() + kSuffixLength + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string letters = name.substr(prefix.size(), kSuffixLength);
+    return letters.find_first_not_of(kSuffixLetters) == std::string::npos;
+}
+
 bool UnnamedFilesUnsupported(int error)
 {
     // Older kernels and some file systems refuse O_TMPFILE in one of these ways.
@@ -74,6 +89,7 @@ int AtomicFileWriter::Begin(const std::string& path)
     if (int error = ResolveLinks(path, m_target))
         return error;
     m_directory = DirectoryOf(m_target);
+    RemoveLeftovers();
 
     FileLayer& layer = AfxFileLayer();
     struct stat old;
@@ -232,12 +248,27 @@ void AtomicFileWriter::SyncDirectory()
     layer.Close(fd);
 }
 
+// A process killed between naming its temporary and the rename leaves the temporary behind (with the
+// named temporaries of file systems without unnamed ones, anywhere in the save). The next save of the
+// same file removes it.
+void AtomicFileWriter::RemoveLeftovers()
+{
+    DIR* dir = opendir(m_directory.c_str());
+    if (!dir)
+        return;
+    const std::string base = BaseNameOf(m_target);
+    while (const dirent* entry = readdir(dir)) {
+        if (IsTemporaryOf(entry->d_name, base))
+            AfxFileLayer().Unlink((m_directory + "/" + entry->d_name).c_str());
+    }
+    closedir(dir);
+}
+
 std::string AtomicFileWriter::TemporaryName() const
 {
     static std::mt19937 random{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string suffix(8, 'x');
+    std::string suffix(kSuffixLength, 'x');
     for (char& c : suffix)
-        c = kLetters[random() % (sizeof kLetters - 1)];
+        c = kSuffixLetters[random() % (sizeof kSuffixLetters - 1)];
     return m_directory + "/." + BaseNameOf(m_target) + "." + suffix + ".tmp";
 }

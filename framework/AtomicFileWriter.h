@@ -1,7 +1,8 @@
 #pragma once
 // Replaces a file as a whole or not at all. The new contents go to a temporary file in the target's
-// directory (an unnamed one where the file system offers it, so that a crash leaves nothing behind);
-// only once every write and the sync have succeeded is it renamed over the target. Until then the old
+// directory (an unnamed one where the file system offers it, so that a crash leaves nothing behind
+// but in the moment between naming it and the rename); only once every write and the sync have
+// succeeded is it renamed over the target. Until then the old
 // file stays byte for byte as it was.
 #include <sys/stat.h>
 
@@ -17,7 +18,8 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     // Prepares the replacement of the file at path (native bytes). A symbolic link is followed to the
-    // file it names, so the link stays a link. An existing file's permissions, and its owner and
+    // file it names, so the link stays a link. Temporaries that an earlier, killed save of the same
+    // file left behind are removed. An existing file's permissions, and its owner and
     // group where the process may set them, carry over to the new file. Returns 0 or an errno value.
     int Begin(const std::string& path);
     // Writes all of the bytes or reports why not: 0 or an errno value.
@@ -37,6 +39,7 @@ private:
     int LinkUnnamedTemporary();
     int KeepOwnerAndMode(const struct stat& old);
     void RemoveTemporary();
+    void RemoveLeftovers();
     void SyncDirectory();
     std::string TemporaryName() const;
 

@@ -16,6 +16,7 @@ QString CFileException::GetReason() const
     case badPath: return AfxFrameworkText(FrameworkText::BadPath);
     case badFileName: return AfxFrameworkText(FrameworkText::BadFileName);
     case tooManyOpenFiles: return AfxFrameworkText(FrameworkText::TooManyOpenFiles);
+    case notRegularFile: return AfxFrameworkText(FrameworkText::NotRegularFile);
     default: return AfxFrameworkText(FrameworkText::GenericFileError);
     }
 }

@@ -32,6 +32,8 @@ public:
         badPath,
         badFileName,
         tooManyOpenFiles,
+        // A fifo, a device or a socket: reading one could wait for ever or never end.
+        notRegularFile,
     };
 
     CFileException() = default;

@@ -14,6 +14,14 @@ void Fail(CFileException* error, int osError, const CString& name)
     if (error)
         *error = CFileException(CFileException::CauseFromErrno(osError), osError, name);
 }
+
+// Why a file that opened cannot be read as a phone book, or none.
+int RefusalOf(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+        return CFileException::isDirectory;
+    return S_ISREG(status.st_mode) ? CFileException::none : CFileException::notRegularFile;
+}
 } // namespace
 
 CFile::CFile() = default;
@@ -45,20 +53,23 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 
     if (openFlags == modeRead) {
         FileLayer& layer = AfxFileLayer();
-        const int fd = layer.Open(native.c_str(), O_RDONLY | O_CLOEXEC, 0);
+        // Without blocking, so that a fifo with nobody writing to it does not hold the open up.
+        const int fd = layer.Open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
         if (fd < 0) {
             Fail(error, errno, m_strFileName);
             return FALSE;
         }
         struct stat status;
-        int osError = 0;
-        if (layer.Fstat(fd, &status) != 0)
-            osError = errno;
-        else if (S_ISDIR(status.st_mode))
-            osError = EISDIR;
-        if (osError) {
+        if (layer.Fstat(fd, &status) != 0) {
+            const int osError = errno;
             layer.Close(fd);
             Fail(error, osError, m_strFileName);
+            return FALSE;
+        }
+        if (const int refusal = RefusalOf(status)) {
+            layer.Close(fd);
+            if (error)
+                *error = CFileException(refusal, 0, m_strFileName);
             return FALSE;
         }
         m_fd = fd;

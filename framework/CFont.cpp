@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -112,7 +114,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* lf)
     AfxInstallFontSubstitutes();
     QFont font(face);
     if (lf->lfHeight != 0)
-        font.setPixelSize(std::max(1, std::abs(int(lf->lfHeight))));
+        font.setPixelSize(int(std::clamp<qint64>(qAbs(qint64(lf->lfHeight)), 1, INT_MAX)));
     if (lf->lfWeight > 0 && lf->lfWeight <= 1000)
         font.setWeight(QFont::Weight(lf->lfWeight));
     font.setItalic(lf->lfItalic != 0);

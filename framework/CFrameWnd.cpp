@@ -175,7 +175,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     widget->SetOuterSize(QSize(cs.cx != CW_USEDEFAULT ? cs.cx : fallback.width(),
                                cs.cy != CW_USEDEFAULT ? cs.cy : fallback.height()));
     if (cs.x != CW_USEDEFAULT || cs.y != CW_USEDEFAULT)
-        widget->move(cs.x != CW_USEDEFAULT ? cs.x : fallback.x(), cs.y != CW_USEDEFAULT ? cs.y : fallback.y());
+        widget->move(AfxWindowPosition(cs.x != CW_USEDEFAULT ? cs.x : fallback.x()),
+                     AfxWindowPosition(cs.y != CW_USEDEFAULT ? cs.y : fallback.y()));
 
     LoadMenu();
     m_accelerators = std::make_unique<AcceleratorFilter>(this, AfxGetResources().accelerators);

@@ -11,6 +11,7 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 // Maps each live window to its object.
@@ -371,6 +372,11 @@ void CWnd::GetWindowRect(RECT* rect) const
     rect->bottom = frame.top() + frame.height();
 }
 
+int AfxWindowPosition(int position)
+{
+    return std::clamp(position, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     if (!m_hWnd)
@@ -378,12 +384,16 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
     if (m_hWnd->isWindow()) {
         // Place the frame, not the client area, where the rectangle says.
         const QMargins frame = FrameMargins(m_hWnd);
+        const int left = AfxWindowPosition(x);
+        const int top = AfxWindowPosition(y);
         // A window that has no frame yet is placed by its client area; the frame then goes around it.
         if (OwnFrameMargins(m_hWnd).isNull())
-            m_hWnd->move(x + frame.left(), y + frame.top());
+            m_hWnd->move(left + frame.left(), top + frame.top());
         else
-            m_hWnd->move(x, y);
-        const QSize inner(qMax(0, width - frame.left() - frame.right()), qMax(0, height - frame.top() - frame.bottom()));
+            m_hWnd->move(left, top);
+        const int frameWidth = frame.left() + frame.right();
+        const int frameHeight = frame.top() + frame.bottom();
+        const QSize inner(width > frameWidth ? width - frameWidth : 0, height > frameHeight ? height - frameHeight : 0);
         // The program may resize a window that the person cannot.
         if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
             m_hWnd->setFixedSize(inner);

@@ -85,3 +85,6 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // The control id of a window, whichever object wraps it; 0 for none.
 int GetDlgCtrlID(HWND hWnd);
+// The position itself, or the nearest one Qt can hold: it keeps a window's rectangle in ints and its
+// size within QWIDGETSIZE_MAX, so a position beyond that bound would make the far edge overflow.
+int AfxWindowPosition(int position);

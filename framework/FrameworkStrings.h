@@ -20,6 +20,7 @@ enum class FrameworkText {
     BadPath,
     BadFileName,
     TooManyOpenFiles,
+    NotRegularFile,
     OutOfMemory,
     GenericFileError,
 };

@@ -9,12 +9,20 @@
 Profile::Profile(const QString& company, const QString& application)
     : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, company, application))
 {
+    // QSettings reads the file only when first asked for a value (sync() and contains() do not
+    // read it): ask for them all, so that the status tells whether the file could be read.
+    m_settings->allKeys();
     if (m_settings->status() == QSettings::FormatError) {
         const QString file = m_settings->fileName();
         m_settings.reset();
-        m_backup = file + QStringLiteral(".broken-") +
-                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile::rename(file, m_backup);
+        // A name of its own, also for a second unreadable file within the same second.
+        const QString stem = file + QStringLiteral(".broken-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        m_backup = stem;
+        for (int n = 2; QFile::exists(m_backup); ++n)
+            m_backup = stem + QStringLiteral("-%1").arg(n);
+        if (!QFile::rename(file, m_backup))
+            m_backup.clear();
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, company, application);
     }
 }
@@ -42,7 +50,9 @@ std::optional<int> Profile::GetInt(const char* section, const char* entry) const
     if (!v.isValid())
         return std::nullopt;
     bool ok = false;
-    const int value = v.toInt(&ok);
+    // Settings files hold text; QVariant's own conversion would wrap a number beyond int's range
+    // around to another one without a word.
+    const int value = v.typeId() == QMetaType::QString ? v.toString().toInt(&ok) : v.toInt(&ok);
     if (!ok)
         return std::nullopt;
     return value;

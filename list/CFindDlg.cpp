@@ -8,8 +8,17 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 const char* const kSection = "SerchWindow";
+
+// From one stored edge to the other: the profile may hold edges too far apart for an int.
+int Span(int from, int to)
+{
+    return int(std::clamp<long long>(static_cast<long long>(to) - from, INT_MIN, INT_MAX));
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CFindDlg, CDialog)
@@ -44,7 +53,7 @@ BOOL CFindDlg::OnInitDialog()
     const int top = int(app->GetProfileInt(kSection, "Top", rect.top));
     const int right = int(app->GetProfileInt(kSection, "Width", rect.right));
     const int bottom = int(app->GetProfileInt(kSection, "Height", rect.bottom));
-    MoveWindow(left, top, right - left, bottom - top, TRUE);
+    MoveWindow(left, top, Span(left, right), Span(top, bottom), TRUE);
     CheckRadioButton(IDC_FIND_UP, IDC_FIND_DOWN, IDC_FIND_DOWN);
     return TRUE;
 }

@@ -10,6 +10,8 @@ packages=(
   xvfb xauth x11-utils x11-apps imagemagick
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
 )
+# `install-deps.sh fuzz`: also the compiler and run-time of the libFuzzer targets.
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

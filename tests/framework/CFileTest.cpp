@@ -91,6 +91,19 @@ TEST_F(CFileSaveTest, AnAbandonedSaveLeavesTheOldFile)
     EXPECT_EQ(Entries(env.WorkDir()), QStringList{"R4.tel"});
 }
 
+TEST_F(CFileSaveTest, TheNextSaveRemovesWhatAKilledSaveOfTheFileLeftBehind)
+{
+    const QStringList unrelated{".R4.tel.abcdEFG.tmp", ".R4.tel.notes", ".R5.tel.abcdEFG1.tmp", "R4.tel.abcdEFG1.tmp"};
+    for (const QString& name : unrelated + QStringList{".R4.tel.abcdEFG1.tmp"})
+        env.WriteFile(name, "x");
+    SaveInThreeWrites("R4.tel", newBytes);
+    QStringList expected = unrelated + QStringList{"R4.tel"};
+    expected.sort();
+    QStringList entries = Entries(env.WorkDir());
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
 TEST_F(CFileSaveTest, ASymbolicLinkStaysALinkAndItsFileIsReplaced)
 {
     ASSERT_TRUE(QDir(env.WorkDir()).mkdir("books"));
@@ -235,6 +248,7 @@ TEST_P(CFileOpenFailureTest, TellsWhyTheFileCannotBeRead)
 {
     TestEnvironment env;
     ASSERT_TRUE(QDir(env.WorkDir()).mkdir("R2.tel"));
+    ASSERT_EQ(::mkfifo("R3.tel", 0644), 0);
     env.WriteFile("R4.tel", "x");
     FaultyFileLayer layer;
     layer.readOpenError = GetParam().readOpenError;
@@ -249,6 +263,9 @@ TEST_P(CFileOpenFailureTest, TellsWhyTheFileCannotBeRead)
 INSTANTIATE_TEST_SUITE_P(Causes, CFileOpenFailureTest,
                          ::testing::Values(OpenFailure{"Missing", "R1-12.tel", 0, CFileException::fileNotFound},
                                            OpenFailure{"Directory", "R2.tel", 0, CFileException::isDirectory},
+                                           // Neither waits for a writer nor reads for ever.
+                                           OpenFailure{"Fifo", "R3.tel", 0, CFileException::notRegularFile},
+                                           OpenFailure{"Device", "/dev/zero", 0, CFileException::notRegularFile},
                                            OpenFailure{"Unreadable", "R4.tel", EACCES, CFileException::accessDenied},
                                            OpenFailure{"NotCodePage932", "R\xfd.tel", 0, CFileException::badFileName}),
                          [](const auto& info) { return std::string(info.param.name); });

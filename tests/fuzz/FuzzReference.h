@@ -62,6 +62,25 @@ inline std::vector<unsigned> Codes(const std::string& s)
     return codes;
 }
 
+// The lines of a file: each ends at LF, a CR just before the LF is not part of it, a NUL ends its
+// text, and the bytes after the last LF make one more line when there are any.
+inline std::vector<std::string> SplitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t lineFeed = bytes.find('\n', start);
+        std::string line = bytes.substr(start, lineFeed == std::string::npos ? std::string::npos : lineFeed - start);
+        if (lineFeed != std::string::npos && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line.substr(0, line.find('\0')));
+        if (lineFeed == std::string::npos)
+            break;
+        start = lineFeed + 1;
+    }
+    return lines;
+}
+
 inline std::string StripBlanks(const std::string& s)
 {
     std::string out;
