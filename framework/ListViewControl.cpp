@@ -102,6 +102,9 @@ bool ListViewControl::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LR
     case LVM_GETITEM:
         result = GetItem(reinterpret_cast<LVITEM*>(lParam));
         return true;
+    case LVM_GETITEMDATARANGE:
+        result = GetItemDataRange(int(wParam), reinterpret_cast<LVITEMDATARANGE*>(lParam));
+        return true;
     case LVM_SETITEM:
         result = SetItem(reinterpret_cast<const LVITEM*>(lParam));
         return true;
@@ -218,6 +221,16 @@ BOOL ListViewControl::GetItem(LVITEM* item) const
     if (item->mask & LVIF_STATE)
         item->state = m_items.State(item->iItem) & item->stateMask;
     return TRUE;
+}
+
+int ListViewControl::GetItemDataRange(int first, LVITEMDATARANGE* range) const
+{
+    if (!range || !range->pData || range->cItems <= 0 || !m_items.IsValid(first))
+        return 0;
+    const int count = std::min(range->cItems, m_items.Count() - first);
+    for (int i = 0; i < count; ++i)
+        range->pData[i] = DWORD_PTR(m_items.Data(first + i));
+    return count;
 }
 
 BOOL ListViewControl::SetItem(const LVITEM* item)

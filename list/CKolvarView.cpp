@@ -276,7 +276,9 @@ LRESULT CKolvarView::OnFindRecord(WPARAM wParam, LPARAM lParam)
     // The wait cursor goes on every way out, an exception included.
     const CWaitCursor wait;
     SetFocus();
-    SearchableListCtrl list(GetListCtrl());
+    // A class of ours that handles the reading of single items sees every one the search reads.
+    const bool readAhead = FindMessageEntry(LVM_GETITEM, 0, 0) == nullptr;
+    SearchableListCtrl list(GetListCtrl(), readAhead);
     return FindRecord(list, wParam, reinterpret_cast<const char*>(lParam)) == -1 ? 0 : 1;
 }
 
