@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "Cp932.h"
 #include "ListViewModel.h"
+#include "UniformRowHeader.h"
 #include "MessageQueue.h"
 #include "VirtualKey.h"
 
@@ -50,6 +51,7 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
       m_model(new ListViewModel(
           m_items, [this](int row, int subItem) { return CellText(row, subItem); }, this))
 {
+    setVerticalHeader(new UniformRowHeader(this));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
@@ -65,8 +67,6 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
         setFrameShape(QFrame::NoFrame);
 
     QHeaderView* rows = verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
     rows->setDefaultSectionSize(RowHeight());
 
