@@ -35,8 +35,12 @@ test: build
 crashtest: build
 	@cd $(BUILD) && ctest --output-on-failure -L crash
 
-bench: build
-	@$(BUILD)/bench/kolvar_bench
+# The benchmarks in release mode, in a build of their own; one table at the end.
+BENCH_BUILD ?= build-bench
+bench: deps
+	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target kolvar_bench
+	@$(BENCH_BUILD)/bench/kolvar_bench
 
 # Fuzz targets under AddressSanitizer and UndefinedBehaviorSanitizer, each run from its seed corpus:
 # the edge cases in tests/fuzz/corpus and the sample phone books.

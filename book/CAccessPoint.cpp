@@ -35,19 +35,28 @@ void CAccessPoint::Parse(LPCTSTR line)
 void CAccessPoint::Parse(std::string_view line)
 {
     const std::string_view name = line.substr(0, std::min(line.size(), kNameField));
-    m_strName = CString(name.substr(0, mbcs::TrimmedRightLength(name)));
+    m_strName.SetString(name.data(), int(mbcs::TrimmedRightLength(name)));
     // The byte at offset 10 is the separator and never used, whatever it holds.
     const std::string_view tel = line.size() > kTelOffset ? line.substr(kTelOffset) : std::string_view();
-    m_strTel = CString(tel.substr(0, mbcs::TrimmedRightLength(tel)));
+    m_strTel.SetString(tel.data(), int(mbcs::TrimmedRightLength(tel)));
 }
 
 CString CAccessPoint::Format() const
 {
-    std::string line = m_strName.str().substr(0, kNameField);
-    line.resize(kNameField, ' ');
-    line += ' ';
-    line += m_strTel.str();
-    return CString(std::move(line));
+    CString line;
+    Format(line);
+    return line;
+}
+
+void CAccessPoint::Format(CString& line) const
+{
+    // The name field and the separator: the name's first 10 bytes, then spaces.
+    char field[kNameField + 1];
+    const std::string_view name = m_strName.view().substr(0, kNameField);
+    std::memcpy(field, name.data(), name.size());
+    std::memset(field + name.size(), ' ', sizeof field - name.size());
+    line.SetString(field, int(sizeof field));
+    line += m_strTel;
 }
 
 CString CAccessPoint::GetText(int column) const

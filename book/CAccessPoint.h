@@ -22,6 +22,8 @@ public:
     void Parse(std::string_view line);
     // The line for this record without line end: the name cut or padded to 10 bytes, a space, the number.
     CString Format() const;
+    // The same line written into line, in the storage it already has.
+    void Format(CString& line) const;
     // The text of a list column: 0 the name, 1 the number, anything else empty.
     CString GetText(int column) const;
     // Compares the texts of a column by character codes: -1, 0 or +1.

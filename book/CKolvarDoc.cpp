@@ -59,10 +59,15 @@ void CKolvarDoc::ReadRecords(CArchive& ar, CView& view)
 void CKolvarDoc::WriteRecords(CArchive& ar, CView& view)
 {
     const LRESULT count = view.SendMessage(UM_GETCOUNT);
+    // One line's storage for every record.
+    CString line;
     for (LRESULT i = 0; i < count; ++i) {
         const auto* record = reinterpret_cast<const CAccessPoint*>(view.SendMessage(UM_GETRECORD, WPARAM(i)));
-        if (record)
-            ar.WriteString(record->Format() + "\r\n");
+        if (record) {
+            record->Format(line);
+            line += "\r\n";
+            ar.WriteString(line);
+        }
     }
 }
 

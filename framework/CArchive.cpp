@@ -17,14 +17,14 @@ bool CArchive::FillBuffer()
     return m_end > 0;
 }
 
-CString CArchive::LineText(std::string_view bytes, bool endedWithLineFeed)
+std::string_view CArchive::LineText(std::string_view bytes, bool endedWithLineFeed)
 {
     if (endedWithLineFeed && !bytes.empty() && bytes.back() == '\r')
         bytes.remove_suffix(1);
     const auto nul = bytes.find('\0');
     if (nul != std::string_view::npos)
         bytes = bytes.substr(0, nul);
-    return CString(bytes);
+    return bytes;
 }
 
 BOOL CArchive::ReadString(CString& line)
@@ -42,7 +42,9 @@ BOOL CArchive::ReadString(CString& line)
         if (lineFeed && m_line.empty()) {
             // The usual case: the whole line lies in the buffer and is taken from there.
             m_pos += length + 1;
-            line = LineText(std::string_view(begin, length), true);
+            // Into the line's own storage: no allocation for each of a million lines.
+            const std::string_view text = LineText(std::string_view(begin, length), true);
+            line.SetString(text.data(), int(text.size()));
             return TRUE;
         }
         m_line.append(begin, length);
@@ -52,7 +54,8 @@ BOOL CArchive::ReadString(CString& line)
     }
     if (!consumed)
         return FALSE;
-    line = LineText(m_line, ended);
+    const std::string_view text = LineText(m_line, ended);
+    line.SetString(text.data(), int(text.size()));
     return TRUE;
 }
 

@@ -40,7 +40,7 @@ public:
 
 private:
     bool FillBuffer();
-    static CString LineText(std::string_view bytes, bool endedWithLineFeed);
+    static std::string_view LineText(std::string_view bytes, bool endedWithLineFeed);
 
     CFile* m_file;
     bool m_loading;

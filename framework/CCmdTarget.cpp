@@ -1,5 +1,7 @@
 #include "CCmdTarget.h"
 
+#include "MessageMapCache.h"
+
 #include <QApplication>
 #include <QCursor>
 
@@ -17,13 +19,7 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, int nCode, UINT nID) const
 {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map;
-         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
-        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e)
-            if (e->nMessage == nMessage && e->nCode == nCode && e->nID == nID)
-                return e;
-    }
-    return nullptr;
+    return MessageMapCache::Instance().Find(GetMessageMap(), nMessage, nCode, nID);
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -23,14 +23,18 @@ void CCtrlView::OnDraw(CDC*)
 
 QWidget* CCtrlView::CreateWidget(QWidget* parent, const CREATESTRUCT& cs)
 {
-    if (QWidget* control = AfxCreateControlWindow(m_strClass, parent, cs.style))
+    if (QWidget* control = AfxCreateControlWindow(m_strClass, parent, cs.style)) {
+        m_controlWidget = control;
+        m_pControl = dynamic_cast<ControlWindow*>(control);
         return control;
+    }
     return CView::CreateWidget(parent, cs);
 }
 
 LRESULT CCtrlView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (auto* control = dynamic_cast<ControlWindow*>(m_hWnd)) {
+    ControlWindow* control = m_hWnd && m_hWnd == m_controlWidget ? m_pControl : dynamic_cast<ControlWindow*>(m_hWnd);
+    if (control) {
         LRESULT result = 0;
         if (control->ControlProc(message, wParam, lParam, result))
             return result;

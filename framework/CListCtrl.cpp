@@ -27,6 +27,14 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const
     return DWORD_PTR(item.lParam);
 }
 
+int CListCtrl::GetItemDataRange(int nItem, int count, DWORD_PTR* data) const
+{
+    LVITEMDATARANGE range;
+    range.cItems = count;
+    range.pData = data;
+    return int(Send(LVM_GETITEMDATARANGE, WPARAM(nItem), reinterpret_cast<LPARAM>(&range)));
+}
+
 BOOL CListCtrl::SetItem(const LVITEM* pItem)
 {
     return BOOL(Send(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(pItem)));

@@ -16,6 +16,9 @@ public:
     int GetItemCount() const;
     // The item's data, or 0 for an index outside the list.
     DWORD_PTR GetItemData(int nItem) const;
+    // The data of up to count items from nItem on, into data, in one call: what GetItemData gives
+    // for each. The number of items read, fewer at the end of the list; 0 for an index outside it.
+    int GetItemDataRange(int nItem, int count, DWORD_PTR* data) const;
     BOOL SetItem(const LVITEM* pItem);
     BOOL SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
                  UINT nStateMask, LPARAM lParam);

@@ -17,6 +17,8 @@ public:
     int GetLength() const { return int(m_str.size()); }
     bool IsEmpty() const { return m_str.empty(); }
     void Empty() { m_str.clear(); }
+    // Replaces the text with length bytes from text, in the storage the string already has.
+    void SetString(const char* text, int length) { m_str.assign(text, std::size_t(length)); }
     const char* GetString() const { return m_str.c_str(); }
     operator LPCTSTR() const { return m_str.c_str(); }
     char GetAt(int i) const { return m_str[std::size_t(i)]; }
@@ -44,8 +46,16 @@ public:
     CString& operator+=(const CString& other) { m_str += other.m_str; return *this; }
     CString& operator+=(const char* other) { m_str += other; return *this; }
     CString& operator+=(char ch) { m_str += ch; return *this; }
-    friend CString operator+(CString a, const CString& b) { return a += b; }
-    friend CString operator+(CString a, const char* b) { return a += b; }
+    friend CString operator+(CString a, const CString& b)
+    {
+        a += b;
+        return a;
+    }
+    friend CString operator+(CString a, const char* b)
+    {
+        a += b;
+        return a;
+    }
     friend CString operator+(const char* a, const CString& b) { return CString(a) += b; }
     friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
     friend bool operator==(const CString& a, const char* b) { return a.m_str == b; }

@@ -14,14 +14,42 @@
 #include <algorithm>
 #include <vector>
 
-// Maps each live window to its object.
+// Maps each live window to its object. The last window looked up is remembered: messages come in
+// runs to one window, such as a file's records posted to the list.
 class CWndRegistry {
 public:
+    static void Insert(HWND hWnd, CWnd* wnd)
+    {
+        Forget();
+        Map().insert(hWnd, wnd);
+    }
+    static void Remove(HWND hWnd)
+    {
+        Forget();
+        Map().remove(hWnd);
+    }
+    static CWnd* Find(HWND hWnd)
+    {
+        if (hWnd != s_lastHandle) {
+            s_lastWnd = Map().value(hWnd, nullptr);
+            s_lastHandle = hWnd;
+        }
+        return s_lastWnd;
+    }
+
+private:
     static QHash<HWND, CWnd*>& Map()
     {
         static QHash<HWND, CWnd*> map;
         return map;
     }
+    static void Forget()
+    {
+        s_lastHandle = nullptr;
+        s_lastWnd = nullptr;
+    }
+    static inline HWND s_lastHandle = nullptr;
+    static inline CWnd* s_lastWnd = nullptr;
 };
 
 namespace {
@@ -81,13 +109,13 @@ CWnd* CWnd::FromHandle(HWND hWnd)
 {
     if (!hWnd)
         return nullptr;
-    return CWndRegistry::Map().value(hWnd, nullptr);
+    return CWndRegistry::Find(hWnd);
 }
 
 void CWnd::Attach(QWidget* widget)
 {
     m_hWnd = widget;
-    CWndRegistry::Map().insert(widget, this);
+    CWndRegistry::Insert(widget, this);
     QObject::connect(widget, &QObject::destroyed, widget, [this, widget] {
         if (m_hWnd == widget)
             ForgetWindow();
@@ -106,7 +134,7 @@ HWND CWnd::Detach()
 
 void CWnd::ForgetWindow()
 {
-    CWndRegistry::Map().remove(m_hWnd);
+    CWndRegistry::Remove(m_hWnd);
     m_hWnd = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "Cp932.h"
 #include "ListViewModel.h"
+#include "UniformRowHeader.h"
 #include "MessageQueue.h"
 #include "VirtualKey.h"
 
@@ -50,6 +51,7 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
       m_model(new ListViewModel(
           m_items, [this](int row, int subItem) { return CellText(row, subItem); }, this))
 {
+    setVerticalHeader(new UniformRowHeader(this));
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
@@ -65,8 +67,6 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
         setFrameShape(QFrame::NoFrame);
 
     QHeaderView* rows = verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
     rows->setDefaultSectionSize(RowHeight());
 
@@ -101,6 +101,9 @@ bool ListViewControl::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     case LVM_GETITEM:
         result = GetItem(reinterpret_cast<LVITEM*>(lParam));
+        return true;
+    case LVM_GETITEMDATARANGE:
+        result = GetItemDataRange(int(wParam), reinterpret_cast<LVITEMDATARANGE*>(lParam));
         return true;
     case LVM_SETITEM:
         result = SetItem(reinterpret_cast<const LVITEM*>(lParam));
@@ -218,6 +221,16 @@ BOOL ListViewControl::GetItem(LVITEM* item) const
     if (item->mask & LVIF_STATE)
         item->state = m_items.State(item->iItem) & item->stateMask;
     return TRUE;
+}
+
+int ListViewControl::GetItemDataRange(int first, LVITEMDATARANGE* range) const
+{
+    if (!range || !range->pData || range->cItems <= 0 || !m_items.IsValid(first))
+        return 0;
+    const int count = std::min(range->cItems, m_items.Count() - first);
+    for (int i = 0; i < count; ++i)
+        range->pData[i] = DWORD_PTR(m_items.Data(first + i));
+    return count;
 }
 
 BOOL ListViewControl::SetItem(const LVITEM* item)

@@ -35,6 +35,7 @@ private:
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
     BOOL GetItem(LVITEM* item) const;
+    int GetItemDataRange(int first, LVITEMDATARANGE* range) const;
     BOOL SetItem(const LVITEM* item);
     BOOL SetItemState(int index, const LVITEM* item);
     BOOL EnsureVisible(int index);

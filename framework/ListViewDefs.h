@@ -35,6 +35,11 @@ constexpr UINT LVM_GETITEMSTATE = LVM_FIRST + 44;
 constexpr UINT LVM_SORTITEMS = LVM_FIRST + 48;
 constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
 
+// The framework's own message, with no number of the original platform: the data of consecutive
+// items in one call, each as LVM_GETITEM gives it. wParam: the first index; lParam: an
+// LVITEMDATARANGE. Returns the number of items read, fewer than asked for at the end of the list.
+constexpr UINT LVM_GETITEMDATARANGE = 0xBE00;
+
 // Item fields, states and search flags.
 constexpr UINT LVIF_TEXT = 0x0001;
 constexpr UINT LVIF_IMAGE = 0x0002;
@@ -74,6 +79,11 @@ struct LVITEM {
     int cchTextMax = 0;
     int iImage = 0;
     LPARAM lParam = 0;
+};
+
+struct LVITEMDATARANGE {
+    int cItems = 0;
+    DWORD_PTR* pData = nullptr;
 };
 
 struct LVCOLUMN {

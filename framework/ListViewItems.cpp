@@ -1,6 +1,78 @@
 #include "ListViewItems.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
+
+namespace {
+
+using Item = ListViewItems::Item;
+
+// An item's data is almost always a pointer to what the comparison reads. Sorting a long list
+// compares items whose data lie anywhere in memory; asking for them a few items ahead lets the
+// memory fetch them side by side instead of one after the other. A prefetch never faults, whatever
+// the data holds.
+constexpr std::ptrdiff_t kPrefetchAhead = 8;
+constexpr std::ptrdiff_t kInsertionRun = 8;
+
+inline void Prefetch(const Item* item, const Item* end)
+{
+    if (item < end)
+        __builtin_prefetch(reinterpret_cast<const void*>(item->lParam));
+}
+
+template <typename Less>
+void InsertionSort(Item* first, Item* last, Less& less)
+{
+    for (const Item* p = first; p != last; ++p)
+        Prefetch(p, last);
+    for (Item* i = first + 1; i < last; ++i) {
+        const Item item = *i;
+        Item* j = i;
+        for (; j != first && less(item, *(j - 1)); --j)
+            *j = *(j - 1);
+        *j = item;
+    }
+}
+
+// A stable merge sort: an item goes before one it was before unless the comparison puts it after.
+// buffer holds at least half of the items.
+template <typename Less>
+void MergeSort(Item* first, Item* last, Item* buffer, Less& less)
+{
+    const std::ptrdiff_t n = last - first;
+    if (n <= kInsertionRun) {
+        InsertionSort(first, last, less);
+        return;
+    }
+    Item* const middle = first + n / 2;
+    MergeSort(first, middle, buffer, less);
+    MergeSort(middle, last, buffer, less);
+    if (!less(*middle, *(middle - 1)))
+        return;
+    // The left run waits in the buffer while both runs merge back into place.
+    Item* const leftEnd = std::copy(first, middle, buffer);
+    Item* left = buffer;
+    Item* right = middle;
+    Item* out = first;
+    for (std::ptrdiff_t k = 0; k < kPrefetchAhead; ++k) {
+        Prefetch(left + k, leftEnd);
+        Prefetch(right + k, last);
+    }
+    while (left != leftEnd && right != last) {
+        if (less(*right, *left)) {
+            Prefetch(right + kPrefetchAhead, last);
+            *out++ = *right++;
+        } else {
+            Prefetch(left + kPrefetchAhead, leftEnd);
+            *out++ = *left++;
+        }
+    }
+    // What is left of the right run is in place already.
+    std::copy(left, leftEnd, out);
+}
+
+} // namespace
 
 void ListViewItems::Insert(int index, LPARAM lParam)
 {
@@ -99,9 +171,14 @@ int ListViewItems::Next(int index, UINT flags) const
 
 void ListViewItems::Sort(PFNLVCOMPARE compare, LPARAM lParamSort)
 {
-    std::stable_sort(m_items.begin(), m_items.end(), [&](const Item& a, const Item& b) {
-        return compare(a.lParam, b.lParam, lParamSort) < 0;
-    });
+    auto less = [&](const Item& a, const Item& b) { return compare(a.lParam, b.lParam, lParamSort) < 0; };
+    const std::size_t n = m_items.size();
+    // Without room for the buffer, the standard sort makes do without one.
+    const std::unique_ptr<Item[]> buffer(n > 1 ? new (std::nothrow) Item[n / 2 + 1] : nullptr);
+    if (buffer)
+        MergeSort(m_items.data(), m_items.data() + n, buffer.get(), less);
+    else
+        std::stable_sort(m_items.begin(), m_items.end(), less);
     m_focused = -1;
     for (int i = 0; i < Count(); ++i)
         if (State(i) & LVIS_FOCUSED) {

@@ -1,9 +1,15 @@
 #include "Mbcs.h"
 
+#include <cstring>
+
 namespace mbcs {
 
 std::size_t TrimmedRightLength(std::string_view text)
 {
+    // Only a single white byte is a white character: a text whose last byte is not one ends in a
+    // character that is not white space, whatever comes before it.
+    if (text.empty() || !IsWhiteByte(static_cast<unsigned char>(text.back())))
+        return text.size();
     std::size_t end = 0; // one past the last character that is not white space
     std::size_t i = 0;
     while (i < text.size()) {
@@ -22,14 +28,28 @@ std::size_t TrimmedRightLength(std::string_view text)
 
 std::size_t FindAtBoundary(std::string_view text, std::string_view pattern, std::size_t start)
 {
-    std::size_t i = 0;
+    std::size_t boundary = 0;
     // Walk to the first character boundary at or after start.
-    while (i < start && i < text.size())
-        i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    while (i + pattern.size() <= text.size()) {
-        if (text.compare(i, pattern.size(), pattern) == 0)
+    while (boundary < start && boundary < text.size())
+        boundary += IsLeadByte(static_cast<unsigned char>(text[boundary])) ? 2 : 1;
+    if (pattern.empty())
+        return boundary <= text.size() ? boundary : std::string_view::npos;
+    if (pattern.size() > text.size())
+        return std::string_view::npos;
+    // Positions holding the pattern's first byte are rare: they are found with memchr, and only there
+    // are the character boundaries walked up to and the rest of the pattern compared.
+    const char* const base = text.data();
+    const char* const end = base + (text.size() - pattern.size()) + 1; // past the last possible start
+    const std::string_view rest = pattern.substr(1);
+    for (const char* p = base + boundary; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, pattern.front(), std::size_t(end - p)));
+        if (!p)
+            break;
+        const auto i = std::size_t(p - base);
+        while (boundary < i)
+            boundary += IsLeadByte(static_cast<unsigned char>(text[boundary])) ? 2 : 1;
+        if (boundary == i && text.compare(i + 1, rest.size(), rest) == 0)
             return i;
-        i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
     }
     return std::string_view::npos;
 }

@@ -42,7 +42,18 @@ CMessageQueue& CMessageQueue::Instance()
 
 void CMessageQueue::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    m_messages.push_back({hWnd, message, wParam, lParam});
+    m_lParams.push_back(lParam);
+    Run* last = m_runs.empty() ? nullptr : &m_runs.back();
+    if (last && last->hWnd == hWnd && last->message == message && last->wParam == wParam) {
+        ++last->count;
+    } else {
+        try {
+            m_runs.push_back({hWnd, message, wParam, 1});
+        } catch (...) {
+            m_lParams.pop_back();
+            throw;
+        }
+    }
     if (!m_filterInstalled && QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
         m_filterInstalled = true;
@@ -57,12 +68,19 @@ void CMessageQueue::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 void CMessageQueue::Drain()
 {
     ++m_depth;
-    while (!m_messages.empty()) {
-        const Message m = m_messages.front();
-        m_messages.pop_front();
+    while (!m_runs.empty()) {
+        // Taken out of the queue before it is dispatched, since the handler may post or drain.
+        Run& run = m_runs.front();
+        const HWND hWnd = run.hWnd;
+        const UINT message = run.message;
+        const WPARAM wParam = run.wParam;
+        const LPARAM lParam = m_lParams.front();
+        m_lParams.pop_front();
+        if (--run.count == 0)
+            m_runs.pop_front();
         // An exception that leaves a handler is reported; the messages after it still arrive.
-        if (CWnd* wnd = CWnd::FromHandle(m.hWnd))
-            AfxCallHandler([&] { wnd->SendMessage(m.message, m.wParam, m.lParam); });
+        if (CWnd* wnd = CWnd::FromHandle(hWnd))
+            AfxCallHandler([&] { wnd->SendMessage(message, wParam, lParam); });
     }
     --m_depth;
     if (m_depth == 0)
@@ -71,13 +89,32 @@ void CMessageQueue::Drain()
 
 void CMessageQueue::Discard(HWND hWnd, UINT message, const std::function<void(WPARAM, LPARAM)>& dispose)
 {
-    const auto kept = std::remove_if(m_messages.begin(), m_messages.end(), [&](const Message& m) {
-        if (m.hWnd != hWnd || m.message != message)
-            return false;
-        dispose(m.wParam, m.lParam);
-        return true;
-    });
-    m_messages.erase(kept, m_messages.end());
+    auto taken = [&](const Run& run) { return run.hWnd == hWnd && run.message == message; };
+    if (std::none_of(m_runs.begin(), m_runs.end(), taken))
+        return;
+    // The messages kept are gathered first: running out of memory then leaves the queue as it was.
+    std::deque<Run> runs;
+    std::deque<LPARAM> lParams;
+    auto lParam = m_lParams.cbegin();
+    for (const Run& run : m_runs) {
+        const auto end = lParam + std::ptrdiff_t(run.count);
+        if (!taken(run)) {
+            runs.push_back(run);
+            lParams.insert(lParams.end(), lParam, end);
+        }
+        lParam = end;
+    }
+    m_runs.swap(runs);
+    m_lParams.swap(lParams);
+    // The old queue is now in runs and lParams: what its messages of that kind carry, in order.
+    lParam = lParams.cbegin();
+    for (const Run& run : runs) {
+        const auto end = lParam + std::ptrdiff_t(run.count);
+        if (taken(run))
+            for (; lParam != end; ++lParam)
+                dispose(run.wParam, *lParam);
+        lParam = end;
+    }
 }
 
 bool CMessageQueue::event(QEvent* e)
@@ -92,7 +129,7 @@ bool CMessageQueue::event(QEvent* e)
 
 bool CMessageQueue::eventFilter(QObject* watched, QEvent* e)
 {
-    if (!m_messages.empty() && IsInputEvent(e->type()))
+    if (!m_runs.empty() && IsInputEvent(e->type()))
         Drain();
     return QObject::eventFilter(watched, e);
 }

@@ -17,7 +17,7 @@ public:
     void Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Dispatches every message posted so far, also those posted while draining.
     void Drain();
-    bool IsEmpty() const { return m_messages.empty(); }
+    bool IsEmpty() const { return m_runs.empty(); }
 
     // Takes every waiting message of that kind for the window out of the queue, handing each to
     // dispose, so that what it carries is not lost. Messages for a window that is gone are dropped.
@@ -33,13 +33,17 @@ protected:
 
 private:
     CMessageQueue();
-    struct Message {
+    // Messages in a row to one window with the same message and wParam, such as the records of a
+    // file being read, form one run; their lParams alone are kept one by one, in posting order, so
+    // that each such message costs a small append of 8 bytes.
+    struct Run {
         HWND hWnd;
         UINT message;
         WPARAM wParam;
-        LPARAM lParam;
+        std::size_t count;
     };
-    std::deque<Message> m_messages;
+    std::deque<Run> m_runs;
+    std::deque<LPARAM> m_lParams;
     bool m_drainScheduled = false;
     bool m_filterInstalled = false;
     int m_depth = 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -87,14 +88,15 @@ void CKolvarView::OnDraw(CDC*)
 
 int CKolvarView::InsertEntry(CAccessPoint* record, int index)
 {
-    CListCtrl& list = GetListCtrl();
     LVITEM item;
     item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = index == -1 ? list.GetItemCount() : index;
+    // A position past the last item appends, as the count itself does, without asking for it: a
+    // file's records arrive here one message each.
+    item.iItem = index == -1 ? std::numeric_limits<int>::max() : index;
     item.iSubItem = 0;
     item.pszText = LPSTR_TEXTCALLBACK;
     item.lParam = reinterpret_cast<LPARAM>(record);
-    return list.InsertItem(&item);
+    return GetListCtrl().InsertItem(&item);
 }
 
 void CKolvarView::AddEntry()
@@ -274,7 +276,9 @@ LRESULT CKolvarView::OnFindRecord(WPARAM wParam, LPARAM lParam)
     // The wait cursor goes on every way out, an exception included.
     const CWaitCursor wait;
     SetFocus();
-    SearchableListCtrl list(GetListCtrl());
+    // A class of ours that handles the reading of single items sees every one the search reads.
+    const bool readAhead = FindMessageEntry(LVM_GETITEM, 0, 0) == nullptr;
+    SearchableListCtrl list(GetListCtrl(), readAhead);
     return FindRecord(list, wParam, reinterpret_cast<const char*>(lParam)) == -1 ? 0 : 1;
 }
 

@@ -1,13 +1,30 @@
 #include "RecordSearch.h"
 
+#include "Mbcs.h"
 #include "resource.h"
+
+#include <algorithm>
+#include <array>
 
 CString StripBlanks(const char* text)
 {
     std::string out;
-    for (const char* p = text; *p; ++p) {
+    return CString(StripBlanks(std::string_view(text), out));
+}
+
+std::string_view StripBlanks(std::string_view text, std::string& out)
+{
+    // Most names hold no byte that could be dropped (nor a NUL): they stand as they are.
+    if (std::none_of(text.begin(), text.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b <= 0x20 || b == 0x81;
+        }))
+        return text;
+    out.clear();
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data(); p != end && *p; ++p) {
         const auto b = static_cast<unsigned char>(*p);
-        if (b == 0x81 && static_cast<unsigned char>(p[1]) == 0x40) {
+        if (b == 0x81 && p + 1 != end && static_cast<unsigned char>(p[1]) == 0x40) {
             ++p;
             continue;
         }
@@ -15,12 +32,12 @@ CString StripBlanks(const char* text)
             continue;
         out += *p;
     }
-    return CString(std::move(out));
+    return out;
 }
 
-bool NameContains(const CString& name, const CString& pattern)
+bool NameContains(std::string_view name, std::string_view pattern)
 {
-    return name.Find(pattern) != -1;
+    return mbcs::FindAtBoundary(name, pattern) != std::string_view::npos;
 }
 
 int FindRecord(SearchableList& list, WPARAM flags, const char* text)
@@ -37,19 +54,29 @@ int FindRecord(SearchableList& list, WPARAM flags, const char* text)
         return -1;
     list.ClearSelection();
 
-    int i = start;
-    for (;;) {
-        i += step;
-        if (i < 0)
-            i = count - 1;
-        if (i >= count)
-            i = 0;
-        const CString name = ignoreBlanks ? StripBlanks(list.GetNameAt(i)) : list.GetNameAt(i);
-        if (NameContains(name, pattern)) {
-            list.SelectFound(i);
-            return i;
-        }
-        if (i == start)
+    // The items start + step, start + 2 step, ... with wrap-around, start itself last, read a run
+    // of names at a time up to the end of the list or the last item to examine.
+    std::array<std::string_view, 256> names;
+    std::string stripped;
+    auto wrap = [count](int i) { return i < 0 ? count - 1 : (i >= count ? 0 : i); };
+    int next = wrap(start + step);
+    for (int remaining = count; remaining > 0;) {
+        const int toEnd = step > 0 ? count - next : next + 1;
+        const int wanted = std::min({toEnd, remaining, int(names.size())});
+        const int read = list.GetNames(next, step, std::span(names).first(std::size_t(wanted)));
+        if (read <= 0)
             return -1;
+        for (int k = 0; k < read; ++k) {
+            // With blanks ignored a name is stripped into one buffer.
+            const std::string_view name = ignoreBlanks ? StripBlanks(names[std::size_t(k)], stripped) : names[std::size_t(k)];
+            if (NameContains(name, pattern.view())) {
+                const int found = next + k * step;
+                list.SelectFound(found);
+                return found;
+            }
+        }
+        remaining -= read;
+        next = wrap(next + read * step);
     }
+    return -1;
 }

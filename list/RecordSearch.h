@@ -3,12 +3,19 @@
 // can be tested without any window.
 #include "CString.h"
 
+#include <span>
+#include <string>
+#include <string_view>
+
 // What the search needs of a list.
 class SearchableList {
 public:
     virtual ~SearchableList() = default;
     virtual int GetCount() const = 0;
-    virtual CString GetNameAt(int index) const = 0;
+    // The names of the items' records from index on, in steps of step (+1 or -1), into names: at
+    // least one, at most as many as names holds, never past either end of the list. Each is read
+    // where it is kept and stays valid while the list stays as it is. Returns how many were read.
+    virtual int GetNames(int index, int step, std::span<std::string_view> names) const = 0;
     // The lowest selected index, or -1.
     virtual int GetFirstSelected() const = 0;
     // Clears the selected flag of every item; the focus stays.
@@ -20,9 +27,12 @@ public:
 // Drops blanks byte by byte: the pair 0x81 0x40 (the ideographic space) wherever it stands, and tab,
 // line feed, carriage return and space.
 CString StripBlanks(const char* text);
+// The same for text up to its end or its first NUL byte: the text itself when there is nothing to
+// drop, otherwise the result written into out, in the storage out already has.
+std::string_view StripBlanks(std::string_view text, std::string& out);
 
 // Whether the name holds the pattern as a run starting at one of its character boundaries.
-bool NameContains(const CString& name, const CString& pattern);
+bool NameContains(std::string_view name, std::string_view pattern);
 
 // Examines every item once, from the first selected item (or 0) in steps of one up or down with
 // wrap-around, that item itself last; clears every selection first. Returns the index found or -1.

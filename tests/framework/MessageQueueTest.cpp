@@ -11,14 +11,30 @@
 namespace {
 
 constexpr UINT UM_RECORD = WM_USER + 1;
+constexpr UINT UM_OTHER = WM_USER + 2;
+
+// What several windows received, in the order it arrived: window, message, wParam, lParam.
+struct Arrival {
+    int window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    friend bool operator==(const Arrival&, const Arrival&) = default;
+};
 
 class Recorder : public CWnd {
 public:
-    Recorder() { Attach(new QWidget); }
+    Recorder(int id = 0, std::vector<Arrival>* arrivals = nullptr) : id(id), arrivals(arrivals) { Attach(new QWidget); }
+    int id;
+    std::vector<Arrival>* arrivals;
     std::vector<LPARAM> received;
-    LRESULT OnRecord(WPARAM, LPARAM l)
+    LRESULT OnRecord(WPARAM w, LPARAM l) { return Note(UM_RECORD, w, l); }
+    LRESULT OnOther(WPARAM w, LPARAM l) { return Note(UM_OTHER, w, l); }
+    LRESULT Note(UINT message, WPARAM w, LPARAM l)
     {
         received.push_back(l);
+        if (arrivals)
+            arrivals->push_back({id, message, w, l});
         return LRESULT(received.size());
     }
     DECLARE_MESSAGE_MAP()
@@ -26,6 +42,7 @@ public:
 
 BEGIN_MESSAGE_MAP(Recorder, CWnd)
     ON_MESSAGE(UM_RECORD, OnRecord)
+    ON_MESSAGE(UM_OTHER, OnOther)
 END_MESSAGE_MAP()
 
 TEST(MessageQueueTest, SendDispatchesAtOncePostWaitsForTheQueue)
@@ -86,6 +103,71 @@ TEST(MessageQueueTest, DiscardHandsBackWhatTheMessagesCarry)
     AfxDrainMessages();
     EXPECT_TRUE(wnd.received.empty());
     EXPECT_EQ(disposed, (std::vector<LPARAM>{0, 1, 2, 3, 4}));
+}
+
+TEST(MessageQueueTest, MessagesToSeveralWindowsArriveInPostingOrder)
+{
+    // Runs of alike messages and the messages between them keep their places.
+    std::vector<Arrival> arrivals;
+    Recorder a(1, &arrivals), b(2, &arrivals);
+    const std::vector<Arrival> posted = {
+        {1, UM_RECORD, 0, 10}, {1, UM_RECORD, 0, 11}, {1, UM_RECORD, 0, 12}, {2, UM_RECORD, 0, 20},
+        {1, UM_RECORD, 5, 13}, {1, UM_OTHER, 5, 14},  {1, UM_RECORD, 0, 15}, {2, UM_RECORD, 0, 21},
+        {2, UM_RECORD, 0, 22},
+    };
+    for (const Arrival& m : posted)
+        (m.window == 1 ? a : b).PostMessage(m.message, m.wParam, m.lParam);
+    AfxDrainMessages();
+    EXPECT_EQ(arrivals, posted);
+}
+
+TEST(MessageQueueTest, DiscardTakesOnlyThatWindowsMessagesOfThatKindAndKeepsTheOrder)
+{
+    std::vector<Arrival> arrivals;
+    Recorder a(1, &arrivals), b(2, &arrivals);
+    a.PostMessage(UM_RECORD, 0, 1);
+    b.PostMessage(UM_RECORD, 0, 2);
+    a.PostMessage(UM_RECORD, 0, 3);
+    a.PostMessage(UM_OTHER, 0, 4);
+    a.PostMessage(UM_RECORD, 7, 5);
+    b.PostMessage(UM_RECORD, 0, 6);
+    std::vector<std::pair<WPARAM, LPARAM>> disposed;
+    CMessageQueue::Instance().Discard(a.m_hWnd, UM_RECORD, [&](WPARAM w, LPARAM l) { disposed.push_back({w, l}); });
+    EXPECT_EQ(disposed, (std::vector<std::pair<WPARAM, LPARAM>>{{0, 1}, {0, 3}, {7, 5}}));
+    // What stays arrives as posted; a later message of the same kind joins in behind.
+    b.PostMessage(UM_RECORD, 0, 8);
+    AfxDrainMessages();
+    EXPECT_EQ(arrivals, (std::vector<Arrival>{{2, UM_RECORD, 0, 2}, {1, UM_OTHER, 0, 4}, {2, UM_RECORD, 0, 6},
+                                              {2, UM_RECORD, 0, 8}}));
+}
+
+// Posts one more message of its kind while the first is being handled, and ends its window at 3.
+class Reposter : public Recorder {
+public:
+    LRESULT OnRecord(WPARAM w, LPARAM l)
+    {
+        Note(UM_RECORD, w, l);
+        if (l == 1)
+            PostMessage(UM_RECORD, 0, 100);
+        if (l == 3)
+            delete m_hWnd;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Reposter, Recorder)
+    ON_MESSAGE(UM_RECORD, OnRecord)
+END_MESSAGE_MAP()
+
+TEST(MessageQueueTest, AMessagePostedWhileDrainingComesLastAndAWindowThatWentGetsNoMore)
+{
+    Reposter wnd;
+    for (LPARAM i = 1; i <= 5; ++i)
+        wnd.PostMessage(UM_RECORD, 0, i);
+    AfxDrainMessages();
+    EXPECT_EQ(wnd.received, (std::vector<LPARAM>{1, 2, 3}));
+    EXPECT_TRUE(CMessageQueue::Instance().IsEmpty());
 }
 
 } // namespace

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (StripBlanks(text.c_str()).str() != reference::StripBlanks(text))
         std::abort();
-    if (NameContains(CString(text), CString(pattern)) != (reference::Find(text, pattern) != -1))
+    if (NameContains(text, pattern) != (reference::Find(text, pattern) != -1))
         std::abort();
     return 0;
 }

@@ -4,26 +4,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 namespace {
 
-// A list of names with a selection, recording the order in which names are examined.
+// A list of names with a selection, recording the order in which names are read. It hands out at
+// most perCall names at a time, as a list that reads item by item does.
 class FakeList : public SearchableList {
 public:
-    explicit FakeList(std::vector<CString> names, std::set<int> selected = {})
-        : names(std::move(names)), selected(std::move(selected)) {}
+    explicit FakeList(std::vector<CString> names, std::set<int> selected = {}, std::size_t perCall = 256)
+        : names(std::move(names)), selected(std::move(selected)), perCall(perCall) {}
     std::vector<CString> names;
     std::set<int> selected;
+    std::size_t perCall;
     int focused = -1;
     mutable std::vector<int> examined;
 
     int GetCount() const override { return int(names.size()); }
-    CString GetNameAt(int index) const override
+    int GetNames(int index, int step, std::span<std::string_view> out) const override
     {
-        examined.push_back(index);
-        return names[std::size_t(index)];
+        out = out.first(std::min(out.size(), perCall));
+        for (std::string_view& name : out) {
+            examined.push_back(index);
+            name = names[std::size_t(index)].view();
+            index += step;
+        }
+        return int(out.size());
     }
     int GetFirstSelected() const override { return selected.empty() ? -1 : *selected.begin(); }
     void ClearSelection() override { selected.clear(); }
@@ -54,10 +62,13 @@ class SearchOrderTest : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(SearchOrderTest, ExaminesEveryItemOnceWithTheStartLast)
 {
-    FakeList list(Names(GetParam().count), GetParam().selected);
-    EXPECT_EQ(FindRecord(list, GetParam().flags, "missing"), -1);
-    EXPECT_EQ(list.examined, GetParam().expectedOrder);
-    EXPECT_TRUE(list.selected.empty()) << "a failed search leaves nothing selected";
+    // Names handed out in runs or one at a time are examined in the same order.
+    for (std::size_t perCall : {std::size_t(256), std::size_t(1), std::size_t(2)}) {
+        FakeList list(Names(GetParam().count), GetParam().selected, perCall);
+        EXPECT_EQ(FindRecord(list, GetParam().flags, "missing"), -1);
+        EXPECT_EQ(list.examined, GetParam().expectedOrder) << perCall << " per call";
+        EXPECT_TRUE(list.selected.empty()) << "a failed search leaves nothing selected";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SearchOrderTest,
@@ -69,6 +80,45 @@ INSTANTIATE_TEST_SUITE_P(Orders, SearchOrderTest,
         OrderCase{"NoSelectionUpStartsAtTheEnd", 4, {}, FIND_UP, {3, 2, 1, 0}},
         OrderCase{"OneItem", 1, {}, FIND_DOWN, {0}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(RecordSearchTest, ALongListIsReadInRunsInTheOrderOfOneByOne)
+{
+    // Runs end at either end of the list and at the start item; every item comes once, in order.
+    const int count = 600;
+    for (WPARAM flags : {FIND_DOWN, FIND_UP}) {
+        for (int selected : {0, 5, 299, 599}) {
+            std::vector<int> expected;
+            const int step = flags == FIND_UP ? -1 : 1;
+            for (int i = selected, k = 0; k < count; ++k) {
+                i = (i + step + count) % count;
+                expected.push_back(i);
+            }
+            for (std::size_t perCall : {std::size_t(256), std::size_t(7)}) {
+                FakeList list(Names(count), {selected}, perCall);
+                EXPECT_EQ(FindRecord(list, flags, "missing"), -1);
+                EXPECT_EQ(list.examined, expected) << "from " << selected << ", " << perCall << " per call";
+            }
+        }
+    }
+}
+
+TEST(RecordSearchTest, AHitInALaterRunIsTheItemThatHoldsTheText)
+{
+    std::vector<CString> names = Names(600);
+    names[10] = "target";
+    names[450] = "target";
+    struct Case {
+        int selected;
+        WPARAM flags;
+        int expected;
+    };
+    for (const Case& c : {Case{500, FIND_DOWN, 10}, Case{20, FIND_DOWN, 450}, Case{400, FIND_UP, 10},
+                          Case{5, FIND_UP, 450}, Case{450, FIND_DOWN, 10}}) {
+        FakeList list(names, {c.selected});
+        EXPECT_EQ(FindRecord(list, c.flags, "target"), c.expected) << "from " << c.selected;
+        EXPECT_EQ(list.selected, (std::set<int>{c.expected}));
+    }
+}
 
 TEST(RecordSearchTest, AnEmptyListIsNotSearchedAndKeepsNothing)
 {
@@ -148,8 +198,8 @@ TEST(RecordSearchTest, StripBlanksDropsTheIdeographicSpacePairWhereverItStands)
 TEST(RecordSearchTest, APatternNeverMatchesFromATrailByte)
 {
     // 0x95 0x5C is one character whose trail byte is a backslash.
-    EXPECT_FALSE(NameContains(CString("\x95\x5c"), CString("\\")));
-    EXPECT_TRUE(NameContains(CString("\x95\x5c\\"), CString("\\")));
+    EXPECT_FALSE(NameContains("\x95\x5c", "\\"));
+    EXPECT_TRUE(NameContains("\x95\x5c\\", "\\"));
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The measurements, each of the program beside its bare baseline on the same phone book file.
+#include <string>
+#include <vector>
+
+class ProgramSession;
+
+struct PhoneBookFile {
+    int lines;
+    std::string path;
+};
+
+// What the table shows, in its order.
+enum class Measure { Open, Save, SortByName, SortByNumber, Find, FindIgnoringBlanks, Add, Delete };
+enum class Side { Program, Bare };
+
+// Each measurement is repeated this often; the table shows the median.
+constexpr int kRepetitions = 5;
+
+// The benchmark's name for a measure, a side and a size.
+std::string BenchmarkName(Measure measure, Side side, int lines);
+
+// Registers every measurement: for each file the program's and the bare one's, then one add and one
+// delete on the largest.
+void RegisterPhoneBookBenchmarks(ProgramSession& session, const std::vector<PhoneBookFile>& files);
+
+// The texts the searches look for: no name holds them, so each search examines every item.
+extern const char* const kNoMatch;
+extern const char* const kNoMatchWithBlanks;
