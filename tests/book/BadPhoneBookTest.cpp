@@ -1,6 +1,7 @@
 // Files that are no phone book at all: the document reads them without crashing or hanging, line by
 // line as the rules say, and refuses what is not a file with a message.
 #include "CKolvarDoc.h"
+#include "DocumentFixture.h"
 #include "MessageQueue.h"
 #include "ModalAnswers.h"
 #include "ModalHook.h"
@@ -17,22 +18,8 @@
 
 namespace {
 
-class BadPhoneBookTest : public ::testing::Test {
+class BadPhoneBookTest : public DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        AfxSetModalTestMode(true);
-        doc.AddView(&view);
-    }
-    void TearDown() override
-    {
-        AfxDrainMessages();
-        EXPECT_TRUE(AfxTakeUnansweredModals().isEmpty()) << "a dialog nobody expected";
-        EXPECT_FALSE(AfxHasQueuedModalActions()) << "an expected dialog did not come";
-        AfxClearModalActions();
-        AfxSetModalTestMode(false);
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
-    }
     // Opens the bytes as R4.tel and lets the records reach the list.
     void Open(const QByteArray& bytes)
     {
@@ -41,10 +28,6 @@ protected:
         AfxDrainMessages();
         EXPECT_FALSE(doc.IsModified());
     }
-
-    TestEnvironment env;
-    StubListView view;
-    CKolvarDoc doc;
 };
 
 TEST_F(BadPhoneBookTest, RandomBytesBecomeOneRecordPerLine)

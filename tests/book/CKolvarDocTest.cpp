@@ -1,4 +1,5 @@
 #include "CKolvarDoc.h"
+#include "DocumentFixture.h"
 #include "FaultyFileLayer.h"
 #include "MessageQueue.h"
 #include "ModalAnswers.h"
@@ -16,27 +17,7 @@ namespace {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-class KolvarDocTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        AfxSetModalTestMode(true);
-        doc.AddView(&view);
-    }
-    void TearDown() override
-    {
-        AfxDrainMessages();
-        EXPECT_TRUE(AfxTakeUnansweredModals().isEmpty()) << "a dialog nobody expected";
-        EXPECT_FALSE(AfxHasQueuedModalActions()) << "an expected dialog did not come";
-        AfxClearModalActions();
-        AfxSetModalTestMode(false);
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
-    }
-
-    TestEnvironment env;
-    StubListView view;
-    CKolvarDoc doc;
-};
+using KolvarDocTest = DocumentFixture;
 
 struct ReadCase {
     const char* name;
