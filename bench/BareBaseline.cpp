@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -104,6 +105,14 @@ void BareWrite(const std::vector<BareRecord>& records, const std::string& path)
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0)
         throw std::runtime_error("cannot replace " + path);
+    // The new name made durable too, as the program's save does.
+    const auto slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+    const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 void BareSort(std::vector<BareRecord>& records, int column)
@@ -123,6 +132,9 @@ int BareFind(const std::vector<BareRecord>& records, std::string_view pattern, b
     std::string stripped;
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::string_view text = records[i].name;
+        // A name without the pattern's first byte cannot hold it.
+        if (!pattern.empty() && !std::memchr(text.data(), pattern.front(), text.size()))
+            continue;
         if (ignoreBlanks && HasBlanks(text)) {
             stripped.resize(text.size());
             text = std::string_view(stripped.data(), StripBlanks(text, stripped.data()));

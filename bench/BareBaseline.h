@@ -14,7 +14,8 @@ struct BareRecord {
 std::vector<BareRecord> BareRead(const std::string& path);
 
 // Writes every record as a line into one buffer and that buffer in one go, as a replacement made
-// durable the way the program's save makes it: a temporary file beside the target, synced, renamed.
+// durable the way the program's save makes it: a temporary file beside the target, synced, renamed,
+// and the directory synced.
 void BareWrite(const std::vector<BareRecord>& records, const std::string& path);
 
 // std::stable_sort by the column's text (0 name, 1 number) under the program's text comparison.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 CString StripBlanks(const char* text)
 {
@@ -14,12 +15,6 @@ CString StripBlanks(const char* text)
 
 std::string_view StripBlanks(std::string_view text, std::string& out)
 {
-    // Most names hold no byte that could be dropped (nor a NUL): they stand as they are.
-    if (std::none_of(text.begin(), text.end(), [](char c) {
-            const auto b = static_cast<unsigned char>(c);
-            return b <= 0x20 || b == 0x81;
-        }))
-        return text;
     out.clear();
     const char* const end = text.data() + text.size();
     for (const char* p = text.data(); p != end && *p; ++p) {
@@ -67,8 +62,14 @@ int FindRecord(SearchableList& list, WPARAM flags, const char* text)
         if (read <= 0)
             return -1;
         for (int k = 0; k < read; ++k) {
+            std::string_view name = names[std::size_t(k)];
+            // A name holds the pattern only if it holds its first byte, with its blanks or without:
+            // most names are passed over with one memchr.
+            if (!pattern.IsEmpty() && (name.empty() || !std::memchr(name.data(), pattern.GetAt(0), name.size())))
+                continue;
             // With blanks ignored a name is stripped into one buffer.
-            const std::string_view name = ignoreBlanks ? StripBlanks(names[std::size_t(k)], stripped) : names[std::size_t(k)];
+            if (ignoreBlanks)
+                name = StripBlanks(name, stripped);
             if (NameContains(name, pattern.view())) {
                 const int found = next + k * step;
                 list.SelectFound(found);

@@ -27,8 +27,8 @@ public:
 // Drops blanks byte by byte: the pair 0x81 0x40 (the ideographic space) wherever it stands, and tab,
 // line feed, carriage return and space.
 CString StripBlanks(const char* text);
-// The same for text up to its end or its first NUL byte: the text itself when there is nothing to
-// drop, otherwise the result written into out, in the storage out already has.
+// The same for text up to its end or its first NUL byte, written into out in the storage it already
+// has; the result is out.
 std::string_view StripBlanks(std::string_view text, std::string& out);
 
 // Whether the name holds the pattern as a run starting at one of its character boundaries.

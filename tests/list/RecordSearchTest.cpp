@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -117,6 +119,70 @@ TEST(RecordSearchTest, AHitInALaterRunIsTheItemThatHoldsTheText)
         FakeList list(names, {c.selected});
         EXPECT_EQ(FindRecord(list, c.flags, "target"), c.expected) << "from " << c.selected;
         EXPECT_EQ(list.selected, (std::set<int>{c.expected}));
+    }
+}
+
+// The rules of the search written plainly, one name at a time, to check the search against.
+std::string ReferenceStrip(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == 0x81 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x40)
+            ++i;
+        else if (b != 0x09 && b != 0x0A && b != 0x0D && b != 0x20)
+            out += text[i];
+    }
+    return out;
+}
+
+bool ReferenceContains(const std::string& name, const std::string& pattern)
+{
+    for (std::size_t i = 0; i <= name.size();) {
+        if (name.compare(i, pattern.size(), pattern) == 0 && i + pattern.size() <= name.size())
+            return true;
+        const auto b = static_cast<unsigned char>(i < name.size() ? name[i] : 0);
+        i += (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) ? 2 : 1;
+    }
+    return false;
+}
+
+TEST(RecordSearchTest, FindsWhatTheRulesFindOneNameAtATime)
+{
+    // Names and texts of bytes that matter: blanks, the ideographic space's bytes, lead bytes, a
+    // backslash that can be a trail byte, letters, and now and then a NUL inside a name.
+    const char alphabet[] = {'A', 'b', ' ', '\t', '\x81', '\x40', '\x82', '\xA0', '\x95', '\x5C', 'A', 'b', '\0'};
+    std::mt19937 random(20261220);
+    auto text = [&](int longest, bool nul) {
+        std::string t(random() % unsigned(longest + 1), 'A');
+        for (char& c : t)
+            c = alphabet[random() % (nul ? sizeof alphabet : sizeof alphabet - 1)];
+        return t;
+    };
+    for (int trial = 0; trial < 400; ++trial) {
+        const int count = 1 + int(random() % 700);
+        std::vector<CString> names;
+        std::vector<std::string> raw;
+        for (int i = 0; i < count; ++i) {
+            raw.push_back(text(12, random() % 50 == 0));
+            names.push_back(CString(raw.back()));
+        }
+        const std::string pattern = text(3, false);
+        const WPARAM flags = (random() % 2 ? FIND_UP : FIND_DOWN) | (random() % 2 ? FIND_IGNOREBLANK : 0);
+        const int selected = int(random() % unsigned(count + 1)) - 1;
+        const bool ignore = (flags & FIND_IGNOREBLANK) != 0;
+        const std::string wanted = ignore ? ReferenceStrip(pattern) : pattern;
+
+        int expected = -1;
+        const int step = (flags & FIND_UP) ? -1 : 1;
+        const int start = std::max(selected, 0);
+        for (int i = start, k = 0; k < count && expected == -1; ++k) {
+            i = (i + step + count) % count;
+            if (ReferenceContains(ignore ? ReferenceStrip(raw[std::size_t(i)]) : raw[std::size_t(i)], wanted))
+                expected = i;
+        }
+        FakeList list(names, selected >= 0 ? std::set<int>{selected} : std::set<int>{}, 1 + random() % 300);
+        ASSERT_EQ(FindRecord(list, flags, pattern.c_str()), expected) << "trial " << trial;
     }
 }
 
