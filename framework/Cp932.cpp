@@ -136,7 +136,12 @@ QString ToFileName(const CString& name)
 
 bool FromFileName(const QString& name, CString& out)
 {
-    return FromUnicode(name, out);
+    // Some characters encode but come back as others (a wave dash as a full-width tilde): such a
+    // name would lead to another file, so it is refused like one that does not encode at all.
+    if (FromUnicode(name, out) && ToFileName(out) == name)
+        return true;
+    out.Empty();
+    return false;
 }
 
 } // namespace cp932

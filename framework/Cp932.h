@@ -20,7 +20,8 @@ bool CanEncode(const QString& text);
 // Number of code page 932 bytes text takes, or -1 when some character has no such form.
 int ByteLength(const QString& text);
 
-// A file name for the file system (UTF-8 on this platform) from program text, and back.
+// A file name for the file system (UTF-8 on this platform) from program text, and back; a name
+// whose code page 932 form would not lead back to the same name is refused.
 QString ToFileName(const CString& name);
 bool FromFileName(const QString& name, CString& out);
 

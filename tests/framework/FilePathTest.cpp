@@ -49,6 +49,11 @@ TEST(FilePathTest, ANameCodePage932CannotHoldIsRefusedWithAMessageNamingIt)
     EXPECT_FALSE(AfxAcceptFileName(QString::fromUtf8("/tmp/café/R4.tel"), out));
     EXPECT_TRUE(seen.text.contains(QString::fromUtf8("/tmp/café/R4.tel")));
 
+    // A wave dash encodes, but its bytes read back as a full-width tilde: another file.
+    ClickNextMessageBoxButton(QMessageBox::Ok, &seen);
+    EXPECT_FALSE(AfxAcceptFileName(QString::fromUtf8("/tmp/R\u301c4.tel"), out));
+    EXPECT_TRUE(seen.text.contains(QString::fromUtf8("/tmp/R\u301c4.tel")));
+
     EXPECT_TRUE(AfxAcceptFileName(QString::fromUtf8("/tmp/電話帳/R4.tel"), out));
     EXPECT_EQ(out, Sjis("/tmp/電話帳/R4.tel"));
 }
