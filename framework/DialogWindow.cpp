@@ -1,6 +1,7 @@
 #include "DialogWindow.h"
 
 #include "CWnd.h"
+#include "HandlerGuard.h"
 
 #include <QCloseEvent>
 
@@ -12,26 +13,26 @@ DialogWindow::DialogWindow(QWidget* owner)
 
 void DialogWindow::reject()
 {
-    ::SendMessage(this, WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)), 0);
+    AfxCallHandler([this] { ::SendMessage(this, WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)), 0); });
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event)
 {
     // The dialog ends itself (EndDialog, DestroyWindow) when it chooses to.
     event->ignore();
-    ::SendMessage(this, WM_CLOSE);
+    AfxCallHandler([this] { ::SendMessage(this, WM_CLOSE); });
 }
 
 void DialogWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        ::SendMessage(this, WM_SHOWWINDOW, TRUE, 0);
+        AfxCallHandler([this] { ::SendMessage(this, WM_SHOWWINDOW, TRUE, 0); });
 }
 
 void DialogWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        ::SendMessage(this, WM_SHOWWINDOW, FALSE, 0);
+        AfxCallHandler([this] { ::SendMessage(this, WM_SHOWWINDOW, FALSE, 0); });
 }

@@ -2,6 +2,7 @@
 
 #include "CWnd.h"
 #include "Cp932.h"
+#include "HandlerGuard.h"
 #include "ListViewModel.h"
 #include "UniformRowHeader.h"
 #include "MessageQueue.h"
@@ -410,7 +411,7 @@ void ListViewControl::keyPressEvent(QKeyEvent* e)
         QPointer<ListViewControl> alive(this);
         NMLVKEYDOWN keyDown;
         keyDown.wVKey = key;
-        Notify(keyDown.hdr, LVN_KEYDOWN);
+        AfxCallHandler([&] { Notify(keyDown.hdr, LVN_KEYDOWN); });
         if (!alive)
             return;
     }
@@ -423,7 +424,7 @@ void ListViewControl::mouseDoubleClickEvent(QMouseEvent* e)
     QTableView::mouseDoubleClickEvent(e);
     if (alive && e->button() == Qt::LeftButton) {
         NMHDR header;
-        Notify(header, NM_DBLCLK);
+        AfxCallHandler([&] { Notify(header, NM_DBLCLK); });
     }
 }
 
@@ -436,7 +437,7 @@ void ListViewControl::contextMenuEvent(QContextMenuEvent* e)
     // A menu asked for from the keyboard has no position.
     const LPARAM where = e->reason() == QContextMenuEvent::Keyboard ? PackPoint(-1, -1)
                                                                     : PackPoint(e->globalPos().x(), e->globalPos().y());
-    self->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(static_cast<QWidget*>(this)), where);
+    AfxCallHandler([&] { self->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(static_cast<QWidget*>(this)), where); });
 }
 
 void ListViewControl::ScheduleFlush()
@@ -530,5 +531,5 @@ void ListViewControl::OnHeaderClicked(int section)
     NMLISTVIEW column;
     column.iItem = -1;
     column.iSubItem = section;
-    Notify(column.hdr, LVN_COLUMNCLICK);
+    AfxCallHandler([&] { Notify(column.hdr, LVN_COLUMNCLICK); });
 }

@@ -2,7 +2,8 @@
 // The window of the list-view control ("SysListView32") in report style: a Qt table view over the
 // control's own item array. The array is the truth; the view is brought up to it in batches, so
 // that a burst of appended items or selection changes costs Qt one notification. Items keep no text:
-// every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted.
+// every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted. An exception that
+// leaves the handler of a key, a click or a menu request is reported where the event arrived.
 #include "ControlWindow.h"
 #include "ListViewItems.h"
 

@@ -2,6 +2,7 @@
 
 #include "CWnd.h"
 #include "Cp932.h"
+#include "HandlerGuard.h"
 
 #include <QWidget>
 
@@ -14,7 +15,8 @@ void NotifyParent(QWidget* control, UINT code)
     if (!parent)
         return;
     const WORD id = WORD(GetDlgCtrlID(control));
-    ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(id, WORD(code)), reinterpret_cast<LPARAM>(control));
+    // The person's action comes from the window system, where no caller could handle an exception.
+    AfxCallHandler([&] { ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(id, WORD(code)), reinterpret_cast<LPARAM>(control)); });
 }
 
 LRESULT CopyTextToBuffer(const CString& text, WPARAM size, LPARAM buffer)

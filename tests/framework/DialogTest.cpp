@@ -9,6 +9,7 @@
 #include "InputMethod.h"
 #include "resource.h"
 #include "KolvarResources.h"
+#include "ModalAnswers.h"
 #include "ModalHook.h"
 #include "TestEnvironment.h"
 
@@ -67,6 +68,7 @@ public:
     CListBox m_lbList;
     std::vector<std::string> m_events;
     std::vector<const char*> m_lines = {"pear", "apple", "Fig"};
+    bool m_failClick = false; // the first radio button's handler throws
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
@@ -102,7 +104,12 @@ protected:
     void OnKillfocusOther() { m_events.push_back("killfocus other"); }
     void OnSelchangeList() { m_events.push_back("selchange"); }
     void OnDblclkList() { m_events.push_back("dblclk"); }
-    void OnClickedFirst() { m_events.push_back("clicked first"); }
+    void OnClickedFirst()
+    {
+        if (m_failClick)
+            throw std::bad_alloc();
+        m_events.push_back("clicked first");
+    }
     void OnShowWindow(BOOL bShow, UINT nStatus)
     {
         CDialog::OnShowWindow(bShow, nStatus);
@@ -521,6 +528,24 @@ TEST_F(DialogTest, AModelessDialogIsCreatedHiddenShownAndDestroyed)
     // The same object makes the window again.
     ASSERT_TRUE(m_dlg.Create(IDD_TEST));
     EXPECT_TRUE(m_dlg.m_btnOK.GetSafeHwnd());
+    EXPECT_TRUE(m_dlg.DestroyWindow());
+}
+
+TEST_F(DialogTest, AnExceptionLeavingAControlsHandlerIsReportedAndTheDialogGoesOn)
+{
+    ASSERT_TRUE(m_dlg.Create(IDD_TEST));
+    m_dlg.ShowWindow(SW_SHOW);
+    QWidget* first = FindDlgItem(m_dlg.GetSafeHwnd(), IDC_FIRST);
+    m_dlg.m_failClick = true;
+    SeenMessageBox report;
+    ClickNextMessageBoxButton(QMessageBox::Ok, &report);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(report.text, QString::fromUtf8("メモリが不足しています。"));
+
+    m_dlg.m_failClick = false;
+    m_dlg.m_events.clear();
+    QTest::mouseClick(FindDlgItem(m_dlg.GetSafeHwnd(), IDCANCEL), Qt::LeftButton);
+    EXPECT_EQ(m_dlg.m_events, (Events{"OnCancel", "hidden"}));
     EXPECT_TRUE(m_dlg.DestroyWindow());
 }
 

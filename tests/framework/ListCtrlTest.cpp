@@ -2,6 +2,7 @@
 #include "CFont.h"
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
+#include "ModalAnswers.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -26,6 +28,13 @@ public:
     int doubleClicks = 0;
     int contextMenus = 0;
     CString answer; // when set, every cell gets this text
+    bool failing = false; // when set, the handlers of what the person does throw
+
+    void Fail()
+    {
+        if (failing)
+            throw std::bad_alloc();
+    }
 
     void OnGetDispInfo(NMHDR* header, LRESULT*)
     {
@@ -38,11 +47,24 @@ public:
     }
     void OnColumnClick(NMHDR* header, LRESULT*)
     {
+        Fail();
         clickedColumns.push_back(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
     }
-    void OnKeyDown(NMHDR* header, LRESULT*) { keys.push_back(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey); }
-    void OnDblclk(NMHDR*, LRESULT*) { ++doubleClicks; }
-    void OnContextMenu(CWnd*, CPoint) { ++contextMenus; }
+    void OnKeyDown(NMHDR* header, LRESULT*)
+    {
+        Fail();
+        keys.push_back(reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey);
+    }
+    void OnDblclk(NMHDR*, LRESULT*)
+    {
+        Fail();
+        ++doubleClicks;
+    }
+    void OnContextMenu(CWnd*, CPoint)
+    {
+        Fail();
+        ++contextMenus;
+    }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -399,6 +421,35 @@ TEST_F(ListCtrlTest, AContextMenuRequestGoesToTheViewAndShowsNoMenu)
     QApplication::sendEvent(Table()->viewport(), &request);
     EXPECT_EQ(m_view->contextMenus, 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(ListCtrlTest, AnExceptionLeavingTheHandlerOfWhatThePersonDidIsReportedAndTheListGoesOn)
+{
+    const std::function<void()> actions[] = {
+        [this] { QTest::keyClick(Table(), Qt::Key_Delete); },
+        [this] { DoubleClickRow(Table(), 1); },
+        [this] { ClickHeaderSection(Table()->horizontalHeader(), 1); },
+        [this] {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(Table()->viewport(), &request);
+        },
+    };
+    Fill({0, 1});
+    Show();
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        SCOPED_TRACE(i);
+        m_view->failing = true;
+        SeenMessageBox report;
+        ClickNextMessageBoxButton(QMessageBox::Ok, &report);
+        actions[i]();
+        EXPECT_EQ(report.text, QString::fromUtf8("メモリが不足しています。"));
+
+        m_view->failing = false;
+        m_view->keys.clear();
+        QTest::keyClick(Table(), Qt::Key_Insert);
+        EXPECT_EQ(m_view->keys, std::vector<WORD>{VK_INSERT});
+        EXPECT_EQ(Data(), (std::vector<int>{0, 1}));
+    }
 }
 
 TEST_F(ListCtrlTest, CellTextsAreAskedForOnlyForPaintedRows)
