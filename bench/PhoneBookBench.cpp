@@ -30,6 +30,7 @@ const char* MeasureName(Measure measure)
     case Measure::SortByNumber: return "sort-number";
     case Measure::Find: return "find";
     case Measure::FindIgnoringBlanks: return "find-blanks";
+    case Measure::FindSorted: return "find-sorted";
     case Measure::Add: return "add";
     case Measure::Delete: return "delete";
     }
@@ -139,18 +140,26 @@ void RegisterSort(ProgramSession& session, const PhoneBookFile& file, Measure me
     });
 }
 
-void RegisterFind(ProgramSession& session, const PhoneBookFile& file, Measure measure, bool ignoreBlanks)
+// In file order the records lie in memory in list order, as they were read; after a sort by number
+// the search meets them scattered, as the bare search does not.
+void RegisterFind(ProgramSession& session, const PhoneBookFile& file, Measure measure, bool ignoreBlanks,
+                  bool sortedByNumber)
 {
     const char* text = ignoreBlanks ? kNoMatchWithBlanks : kNoMatch;
     const unsigned flags = FIND_DOWN | (ignoreBlanks ? FIND_IGNOREBLANK : 0);
-    Register(measure, Side::Program, file.lines, [&session, file, text, flags](benchmark::State& state) {
-        OpenOnce(session, file);
+    Register(measure, Side::Program, file.lines, [&session, file, text, flags, sortedByNumber](benchmark::State& state) {
+        session.New();
+        session.Open(file.path);
+        if (sortedByNumber)
+            session.ClickHeader(1);
         for (auto _ : state)
             if (session.Find(flags, text) != 0)
                 state.SkipWithError("the text was found");
     });
-    Register(measure, Side::Bare, file.lines, [file, text, ignoreBlanks](benchmark::State& state) {
-        const std::vector<BareRecord>& records = BareRecordsOf(file);
+    Register(measure, Side::Bare, file.lines, [file, text, ignoreBlanks, sortedByNumber](benchmark::State& state) {
+        std::vector<BareRecord> records = BareRecordsOf(file);
+        if (sortedByNumber)
+            BareSort(records, 1);
         for (auto _ : state)
             if (BareFind(records, text, ignoreBlanks) != -1)
                 state.SkipWithError("the text was found");
@@ -212,8 +221,9 @@ void RegisterPhoneBookBenchmarks(ProgramSession& session, const std::vector<Phon
         RegisterSave(session, file);
         RegisterSort(session, file, Measure::SortByName, 0);
         RegisterSort(session, file, Measure::SortByNumber, 1);
-        RegisterFind(session, file, Measure::Find, false);
-        RegisterFind(session, file, Measure::FindIgnoringBlanks, true);
+        RegisterFind(session, file, Measure::Find, false, false);
+        RegisterFind(session, file, Measure::FindIgnoringBlanks, true, false);
+        RegisterFind(session, file, Measure::FindSorted, false, true);
     }
     if (!files.empty())
         RegisterAddAndDelete(session, files.back());

@@ -11,7 +11,7 @@ struct PhoneBookFile {
 };
 
 // What the table shows, in its order.
-enum class Measure { Open, Save, SortByName, SortByNumber, Find, FindIgnoringBlanks, Add, Delete };
+enum class Measure { Open, Save, SortByName, SortByNumber, Find, FindIgnoringBlanks, FindSorted, Add, Delete };
 enum class Side { Program, Bare };
 
 // Each measurement is repeated this often; the table shows the median.

@@ -23,6 +23,7 @@ const Row kRows[] = {
     {Measure::SortByNumber, "sort by number", 1.5, 0, true},
     {Measure::Find, "find, no match", 0, 20, false},
     {Measure::FindIgnoringBlanks, "find, no match, blanks ignored", 0, 20, false},
+    {Measure::FindSorted, "find, no match, list sorted by number", 0, 20, false},
     {Measure::Add, "add one item at the top", 0, 5, false},
     {Measure::Delete, "delete one item at the top", 0, 5, false},
 };
