@@ -51,10 +51,14 @@ fuzz:
 	@scripts/install-deps.sh fuzz
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKOLVAR_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@# Undefined behaviour stops a run as a crash would; the whole output of each run is kept.
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
-	  echo "== $$t"; \
-	  $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus res/samples 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|Done' || exit 1; \
+	  echo "== $$t (output in $(FUZZ_BUILD)/$$t.log)"; \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus res/samples > $(FUZZ_BUILD)/$$t.log 2>&1; status=$$?; \
+	  grep -E 'stat::number_of_executed_units|runtime error|ERROR|Done' $(FUZZ_BUILD)/$$t.log; \
+	  [ $$status -eq 0 ] || { echo "$$t failed"; exit 1; }; \
 	done
 
 # Installs under PREFIX (default /usr/local), below DESTDIR when staging: `make install PREFIX=~/.local`.
