@@ -6,7 +6,14 @@
 
 namespace {
 
-using Item = ListViewItems::Item;
+// An item with its state, as a sort moves it when some item has a state to carry along.
+struct StatedItem {
+    LPARAM lParam;
+    unsigned char state;
+};
+
+inline LPARAM DataOf(LPARAM data) { return data; }
+inline LPARAM DataOf(const StatedItem& item) { return item.lParam; }
 
 // An item's data is almost always a pointer to what the comparison reads. Sorting a long list
 // compares items whose data lie anywhere in memory; asking for them a few items ahead lets the
@@ -15,13 +22,14 @@ using Item = ListViewItems::Item;
 constexpr std::ptrdiff_t kPrefetchAhead = 8;
 constexpr std::ptrdiff_t kInsertionRun = 8;
 
+template <typename Item>
 inline void Prefetch(const Item* item, const Item* end)
 {
     if (item < end)
-        __builtin_prefetch(reinterpret_cast<const void*>(item->lParam));
+        __builtin_prefetch(reinterpret_cast<const void*>(DataOf(*item)));
 }
 
-template <typename Less>
+template <typename Item, typename Less>
 void InsertionSort(Item* first, Item* last, Less& less)
 {
     for (const Item* p = first; p != last; ++p)
@@ -37,7 +45,7 @@ void InsertionSort(Item* first, Item* last, Less& less)
 
 // A stable merge sort: an item goes before one it was before unless the comparison puts it after.
 // buffer holds at least half of the items.
-template <typename Less>
+template <typename Item, typename Less>
 void MergeSort(Item* first, Item* last, Item* buffer, Less& less)
 {
     const std::ptrdiff_t n = last - first;
@@ -72,11 +80,30 @@ void MergeSort(Item* first, Item* last, Item* buffer, Less& less)
     std::copy(left, leftEnd, out);
 }
 
+template <typename Item>
+void StableSort(std::vector<Item>& items, PFNLVCOMPARE compare, LPARAM lParamSort)
+{
+    auto less = [&](const Item& a, const Item& b) { return compare(DataOf(a), DataOf(b), lParamSort) < 0; };
+    const std::size_t n = items.size();
+    // Without room for the buffer, the standard sort makes do without one.
+    const std::unique_ptr<Item[]> buffer(n > 1 ? new (std::nothrow) Item[n / 2 + 1] : nullptr);
+    if (buffer)
+        MergeSort(items.data(), items.data() + n, buffer.get(), less);
+    else
+        std::stable_sort(items.begin(), items.end(), less);
+}
+
 } // namespace
 
 void ListViewItems::Insert(int index, LPARAM lParam)
 {
-    m_items.insert(m_items.begin() + index, Item{lParam, 0});
+    m_data.insert(m_data.begin() + index, lParam);
+    try {
+        m_states.insert(m_states.begin() + index, 0);
+    } catch (...) {
+        m_data.erase(m_data.begin() + index);
+        throw;
+    }
     if (m_focused >= index)
         ++m_focused;
 }
@@ -85,20 +112,23 @@ void ListViewItems::Remove(int index)
 {
     if (IsSelected(index))
         --m_selectedCount;
-    m_items.erase(m_items.begin() + index);
+    m_data.erase(m_data.begin() + index);
+    m_states.erase(m_states.begin() + index);
     if (m_focused > index) {
         --m_focused;
     } else if (m_focused == index) {
         m_focused = std::min(index, Count() - 1);
         if (m_focused >= 0)
-            m_items[std::size_t(m_focused)].state |= LVIS_FOCUSED;
+            m_states[std::size_t(m_focused)] |= LVIS_FOCUSED;
     }
 }
 
 void ListViewItems::Clear()
 {
-    m_items.clear();
-    m_items.shrink_to_fit();
+    m_data.clear();
+    m_data.shrink_to_fit();
+    m_states.clear();
+    m_states.shrink_to_fit();
     m_selectedCount = 0;
     m_focused = -1;
 }
@@ -106,8 +136,8 @@ void ListViewItems::Clear()
 bool ListViewItems::SetState(int index, UINT state, UINT mask)
 {
     mask &= LVIS_SELECTED | LVIS_FOCUSED;
-    Item& item = m_items[std::size_t(index)];
-    const UINT old = item.state;
+    unsigned char& flags = m_states[std::size_t(index)];
+    const UINT old = flags;
     const UINT wanted = (old & ~mask) | (state & mask);
     if (wanted == old)
         return false;
@@ -116,13 +146,13 @@ bool ListViewItems::SetState(int index, UINT state, UINT mask)
     if ((wanted ^ old) & LVIS_FOCUSED) {
         if (wanted & LVIS_FOCUSED) {
             if (m_focused >= 0)
-                m_items[std::size_t(m_focused)].state &= ~LVIS_FOCUSED;
+                m_states[std::size_t(m_focused)] &= ~LVIS_FOCUSED;
             m_focused = index;
         } else {
             m_focused = -1;
         }
     }
-    item.state = wanted;
+    flags = static_cast<unsigned char>(wanted);
     return true;
 }
 
@@ -142,10 +172,10 @@ bool ListViewItems::ClearSelection()
 {
     if (m_selectedCount == 0)
         return false;
-    for (Item& item : m_items) {
-        if (!(item.state & LVIS_SELECTED))
+    for (unsigned char& flags : m_states) {
+        if (!(flags & LVIS_SELECTED))
             continue;
-        item.state &= ~LVIS_SELECTED;
+        flags &= ~LVIS_SELECTED;
         if (--m_selectedCount == 0)
             break;
     }
@@ -171,18 +201,20 @@ int ListViewItems::Next(int index, UINT flags) const
 
 void ListViewItems::Sort(PFNLVCOMPARE compare, LPARAM lParamSort)
 {
-    auto less = [&](const Item& a, const Item& b) { return compare(a.lParam, b.lParam, lParamSort) < 0; };
-    const std::size_t n = m_items.size();
-    // Without room for the buffer, the standard sort makes do without one.
-    const std::unique_ptr<Item[]> buffer(n > 1 ? new (std::nothrow) Item[n / 2 + 1] : nullptr);
-    if (buffer)
-        MergeSort(m_items.data(), m_items.data() + n, buffer.get(), less);
-    else
-        std::stable_sort(m_items.begin(), m_items.end(), less);
+    // Most sorts follow a header click on a list that nobody has selected in: the data alone move.
+    if (m_selectedCount == 0 && m_focused < 0) {
+        StableSort(m_data, compare, lParamSort);
+        return;
+    }
+    std::vector<StatedItem> items(m_data.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = {m_data[i], m_states[i]};
+    StableSort(items, compare, lParamSort);
     m_focused = -1;
-    for (int i = 0; i < Count(); ++i)
-        if (State(i) & LVIS_FOCUSED) {
-            m_focused = i;
-            break;
-        }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        m_data[i] = items[i].lParam;
+        m_states[i] = items[i].state;
+        if (items[i].state & LVIS_FOCUSED)
+            m_focused = int(i);
+    }
 }

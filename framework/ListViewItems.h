@@ -1,23 +1,19 @@
 #pragma once
-// The items of a list-view control: item data and state flags in one contiguous array. At most one
-// item is focused; any number may be selected. The counts kept beside the array make the selection
-// queries cheap at a million items.
+// The items of a list-view control: item data in one contiguous array and their state flags in
+// another beside it, so that an item inserted at the top of a long list moves 9 bytes an item, not
+// 16. At most one item is focused; any number may be selected. The counts kept beside the arrays make
+// the selection queries cheap at a million items.
 #include "ListViewDefs.h"
 
 #include <vector>
 
 class ListViewItems {
 public:
-    struct Item {
-        LPARAM lParam;
-        UINT state; // LVIS_SELECTED, LVIS_FOCUSED
-    };
-
-    int Count() const { return int(m_items.size()); }
+    int Count() const { return int(m_data.size()); }
     bool IsValid(int index) const { return index >= 0 && index < Count(); }
-    LPARAM Data(int index) const { return m_items[std::size_t(index)].lParam; }
-    void SetData(int index, LPARAM lParam) { m_items[std::size_t(index)].lParam = lParam; }
-    UINT State(int index) const { return m_items[std::size_t(index)].state; }
+    LPARAM Data(int index) const { return m_data[std::size_t(index)]; }
+    void SetData(int index, LPARAM lParam) { m_data[std::size_t(index)] = lParam; }
+    UINT State(int index) const { return m_states[std::size_t(index)]; }
     bool IsSelected(int index) const { return (State(index) & LVIS_SELECTED) != 0; }
     int SelectedCount() const { return m_selectedCount; }
     int Focused() const { return m_focused; }
@@ -42,7 +38,8 @@ public:
 private:
     bool ClearSelection();
 
-    std::vector<Item> m_items;
+    std::vector<LPARAM> m_data;
+    std::vector<unsigned char> m_states; // LVIS_SELECTED, LVIS_FOCUSED
     int m_selectedCount = 0;
     int m_focused = -1;
 };
