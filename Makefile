@@ -55,7 +55,7 @@ fuzz:
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t (output in $(FUZZ_BUILD)/$$t.log)"; \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/$$t -runs=$(FUZZ_RUNS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
 	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus res/samples > $(FUZZ_BUILD)/$$t.log 2>&1; status=$$?; \
 	  grep -E 'stat::number_of_executed_units|runtime error|ERROR|Done' $(FUZZ_BUILD)/$$t.log; \
 	  [ $$status -eq 0 ] || { echo "$$t failed"; exit 1; }; \

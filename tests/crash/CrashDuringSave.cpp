@@ -8,7 +8,7 @@
 // saves it over the other through the document; the parent kills it with SIGKILL after a random delay
 // within the time a save takes. With "named", the saves use named temporaries, as on file systems
 // without unnamed ones, and most kills leave one behind for the next save to remove.
-// Usage: crash_during_save [kills] [records] [named]
+// Usage: crash_during_save [saves to kill part-way] [records] [named]
 #include "CKolvarDoc.h"
 #include "FaultyFileLayer.h"
 #include "ModalHook.h"
@@ -179,7 +179,10 @@ int main(int argc, char** argv)
     std::mt19937 random(std::random_device{}());
     std::uniform_real_distribution<double> delays(0, longest * 1.2);
     int faults = 0, killed = 0, keptOld = 0, gotNew = 0, leftBehind = 0;
-    for (int i = 0; i < kills; ++i) {
+    // Some kills come after the save has ended: saves go on until enough were cut off part-way.
+    int rounds = 0;
+    for (; killed < kills && rounds < 4 * kills; ++rounds) {
+        const int i = rounds;
         const int old = version;
         const int next = 1 - version;
         const Round round = SaveAndKill(dir, next, records, delays(random));
@@ -225,8 +228,10 @@ int main(int argc, char** argv)
     }
     std::printf("%d saves, %d killed part-way: %d left the old file, %d the new one; %d left a temporary "
                 "until the next save; %d faults\n",
-                kills, killed, keptOld, gotNew, leftBehind, faults);
+                rounds, killed, keptOld, gotNew, leftBehind, faults);
     unlink(path.c_str());
     rmdir(dir.c_str());
-    return faults == 0 ? 0 : 1;
+    if (killed < kills)
+        std::printf("only %d of the %d saves asked for were killed part-way\n", killed, kills);
+    return faults == 0 && killed >= kills ? 0 : 1;
 }
