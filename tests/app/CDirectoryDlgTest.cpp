@@ -6,6 +6,7 @@
 #include "resource.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +56,28 @@ TEST_F(DirectoryDlgTest, OkWithoutNavigatingTakesTheStartingDirectory)
     CDirectoryDlg dlg(work);
     EXPECT_EQ(Run(dlg, [](QWidget* dialog) { Press(dialog, IDOK); }), IDOK);
     EXPECT_EQ(dlg.GetDirectory(), work);
+}
+
+TEST_F(DirectoryDlgTest, EnterOnASelectedEntryTakesTheDirectoryListedAndEscapeCancels)
+{
+    CDirectoryDlg dlg(work);
+    QString selected;
+    EXPECT_EQ(Run(dlg, [&](QWidget* dialog) {
+                  QWidget* list = FindDlgItem(dialog, IDC_DIRECTORY_LIST);
+                  list->setFocus();
+                  QTest::keyClick(list, Qt::Key_Home);
+                  QTest::keyClick(list, Qt::Key_Down);
+                  QTest::keyClick(list, Qt::Key_Down);
+                  if (QListWidgetItem* item = qobject_cast<QListWidget*>(list)->currentItem())
+                      selected = item->text();
+                  QTest::keyClick(list, Qt::Key_Return);
+              }),
+              IDOK);
+    EXPECT_EQ(selected, "[books]");
+    EXPECT_EQ(dlg.GetDirectory(), work);
+
+    CDirectoryDlg again(work);
+    EXPECT_EQ(Run(again, [](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); }), IDCANCEL);
 }
 
 TEST_F(DirectoryDlgTest, DoubleClicksMoveDownAndUpAndOkTakesTheDirectoryListed)

@@ -83,6 +83,30 @@ TEST_F(ChoosingPhoneBookTest, ADoubleClickOpensThatPhoneBookLikeSelectionAndOk)
     EXPECT_EQ(RecordCount(), 2);
 }
 
+TEST_F(ChoosingPhoneBookTest, TheKeyboardChoosesWithTheArrowsAndEnterAndLeavesWithEscape)
+{
+    env.WriteFile("R4.tel", kBook);
+    env.WriteFile("R2.tel", "NAGOYA     052-333\r\n");
+    ASSERT_TRUE(Start());
+    Seen seen;
+    AnswerSelection(&seen, [](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); });
+    ChooseMenuItem(ID_FILE_OPEN);
+    EXPECT_TRUE(Document()->GetPathName().IsEmpty());
+
+    AnswerSelection(&seen, [](QWidget* dialog) {
+        QWidget* list = FindDlgItem(dialog, IDC_BOOK_LIST);
+        ASSERT_EQ(dialog->focusWidget(), list) << "the list has the focus when the dialog opens";
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_TRUE(OkEnabled(dialog));
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    ChooseMenuItem(ID_FILE_OPEN);
+    EXPECT_EQ(seen.lines, (QStringList{"Fenics ROAD2", kRoad4, kCompuServe}));
+    EXPECT_EQ(Document()->GetTitle(), CString("R4.tel"));
+    EXPECT_EQ(RecordCount(), 2);
+}
+
 TEST_F(ChoosingPhoneBookTest, ChoosingTheOtherNameOfTheOpenFileAsksNothingAndReadsNothing)
 {
     env.WriteFile("R4.tel", kBook);
