@@ -98,6 +98,12 @@ int AtomicFileWriter::Begin(const std::string& path)
         return errno;
     if (exists && S_ISDIR(old.st_mode))
         return EISDIR;
+    // The file is replaced, not written into, which only the directory's permission governs: a
+    // phone book that could not be opened for writing, or that nobody may write, stays as it is.
+    if (exists && (old.st_mode & 0222) == 0)
+        return EACCES;
+    if (exists && layer.Access(m_target.c_str(), W_OK) != 0)
+        return errno;
 
     m_fd = layer.Open(m_directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (m_fd < 0) {

@@ -7,6 +7,8 @@
 #include "resource.h"
 
 #include <QDir>
+#include <QFile>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +113,22 @@ TEST_F(SaveCommandsTest, SaveWritesTheOpenPhoneBookAgainWithoutAsking)
     EXPECT_EQ(chooser.asked, 0);
     EXPECT_EQ(env.ReadFile("R4.tel"), kLine);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(SaveCommandsTest, AReadOnlyPhoneBookIsNotReplacedAndTheFailureIsReported)
+{
+    env.WriteFile("R4.tel", "old");
+    const QByteArray path = QFile::encodeName(Work("R4.tel"));
+    ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+    doc.SetPathName("R4.tel");
+    SeenMessageBox report;
+    ClickNextMessageBoxButton(QMessageBox::Ok, &report);
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(report.text.contains(QString::fromUtf8("R4.tel を保存できませんでした"))) << report.text.toStdString();
+    EXPECT_EQ(env.ReadFile("R4.tel"), "old");
+    EXPECT_EQ(QDir(env.WorkDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"R4.tel"});
+    EXPECT_TRUE(doc.IsModified());
+    ::chmod(path.constData(), 0644);
 }
 
 TEST_F(SaveCommandsTest, SaveOfAPhoneBookFromElsewhereGoesIntoTheWorkingDirectory)
