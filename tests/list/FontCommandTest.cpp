@@ -133,6 +133,28 @@ TEST_F(FontCommandTest, TheChosenFontShowsAtOnceAndIsStoredAsSixtyBytesThatTheNe
     EXPECT_EQ(StoredFont(), value);
 }
 
+// OK on the dialog as it opens keeps the size and face; the fields left at 0 ("any weight", "any
+// character set") come back as the font the dialog gave, and from then on OK changes nothing.
+TEST_F(FontCommandTest, OkOnTheFontTheDialogOpensWithKeepsItsSizeAndFace)
+{
+    for (LONG height : {-13, -17, -20, -27}) {
+        SCOPED_TRACE(height);
+        StoreFont("IPAPGothic", height);
+        Start();
+        ChooseFont(QString::fromUtf8("IPAPGothic"), 0);
+        const auto first = StoredFont();
+        ASSERT_TRUE(first && first->size() == 60);
+        LOGFONTA lf;
+        ASSERT_TRUE(LogFontFromBytes(*first, lf));
+        EXPECT_EQ(lf.lfHeight, height);
+        EXPECT_STREQ(lf.lfFaceName, "IPAPGothic");
+
+        ChooseFont(QString::fromUtf8("IPAPGothic"), 0);
+        EXPECT_EQ(StoredFont(), first);
+        End();
+    }
+}
+
 TEST_F(FontCommandTest, AMuchLargerFontLeavesTheColumnWidthsAlone)
 {
     Start();

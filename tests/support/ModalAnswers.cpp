@@ -129,9 +129,11 @@ void AnswerNextFontDialog(const QString& family, int pointSize, SeenFontDialog* 
             QTest::mouseClick(familyList->viewport(), Qt::LeftButton, Qt::NoModifier,
                               familyList->visualRect(found.first()).center());
         }
-        QTest::mouseClick(sizeEdit, Qt::LeftButton);
-        sizeEdit->selectAll();
-        TypeText(sizeEdit, QString::number(pointSize));
+        if (pointSize > 0) {
+            QTest::mouseClick(sizeEdit, Qt::LeftButton);
+            sizeEdit->selectAll();
+            TypeText(sizeEdit, QString::number(pointSize));
+        }
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
 }

@@ -48,6 +48,6 @@ struct SeenFontDialog {
     QStringList buttonTexts;
 };
 
-// Picks the family in the next font dialog's list, types the size and clicks OK; with an empty
-// family, clicks Cancel instead.
+// Picks the family in the next font dialog's list, types the size (none when it is not positive)
+// and clicks OK; with an empty family, clicks Cancel instead.
 void AnswerNextFontDialog(const QString& family, int pointSize, SeenFontDialog* seen = nullptr);
