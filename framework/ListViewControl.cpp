@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "Cp932.h"
 #include "HandlerGuard.h"
+#include "ListCellDelegate.h"
 #include "ListViewModel.h"
 #include "UniformRowHeader.h"
 #include "MessageQueue.h"
@@ -54,6 +55,8 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
 {
     setVerticalHeader(new UniformRowHeader(this));
     setModel(m_model);
+    m_cells = new ListCellDelegate(this);
+    setItemDelegate(m_cells);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                              : QAbstractItemView::ExtendedSelection);
@@ -208,6 +211,7 @@ BOOL ListViewControl::DeleteAllItems()
 {
     QScopedValueRollback<bool> guard(m_updatingView, true);
     m_model->Reset([this] { m_items.Clear(); });
+    m_cells->Forget();
     m_selectionStale = false;
     m_focusStale = false;
     return TRUE;

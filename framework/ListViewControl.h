@@ -9,6 +9,7 @@
 
 #include <QTableView>
 
+class ListCellDelegate;
 class ListViewModel;
 
 class ListViewControl : public QTableView, public ControlWindow {
@@ -61,6 +62,7 @@ private:
 
     ListViewItems m_items;
     ListViewModel* m_model;
+    ListCellDelegate* m_cells;
     // Set while the control itself changes the Qt view, whose signals must not feed back.
     bool m_updatingView = false;
     bool m_selectionStale = false;

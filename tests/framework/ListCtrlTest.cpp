@@ -473,6 +473,40 @@ TEST_F(ListCtrlTest, CellTextsAreCodePage932)
     EXPECT_EQ(Table()->model()->index(0, 0).data().toString(), QString::fromUtf8("日本ｶﾅ"));
 }
 
+// The cells' laid-out texts are kept between paints: what shows must still follow the text, the
+// column's width and the font.
+TEST_F(ListCtrlTest, APaintShowsTheCurrentTextWidthAndFont)
+{
+    Fill({0, 1});
+    Show();
+    auto shot = [this] {
+        Table()->viewport()->repaint();
+        return Table()->viewport()->grab().toImage();
+    };
+    m_view->answer = "ABCDEFGHIJ 0123456789";
+    const QImage first = shot();
+    EXPECT_EQ(shot(), first) << "the same texts paint the same";
+
+    m_view->answer = "KLMNOPQRST 0123456789";
+    const QImage otherText = shot();
+    EXPECT_NE(otherText, first);
+
+    List().SetColumnWidth(0, 40);
+    const QImage narrow = shot();
+    EXPECT_NE(narrow, otherText);
+    List().SetColumnWidth(0, 120);
+    EXPECT_EQ(shot(), otherText);
+
+    CFont font;
+    LOGFONTA lf;
+    lf.lfHeight = -20;
+    std::strcpy(lf.lfFaceName, "DejaVu Sans");
+    ASSERT_TRUE(font.CreateFontIndirect(&lf));
+    m_view->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
+    EXPECT_NE(shot(), otherText);
+    m_view->SendMessage(WM_SETFONT, 0, TRUE);
+}
+
 TEST_F(ListCtrlTest, StringWidthsAndRowHeightsFollowTheFont)
 {
     CFont font;

@@ -1,0 +1,63 @@
+#include "ListCellDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (text.isEmpty())
+        return;
+
+    // The text's place as the style gives it: inside the focus frame's margin, one line.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+    if (area.width() <= 0)
+        return;
+    const QStaticText& line = LaidOut(text, area.width(), cell);
+    const QSizeF size = line.size();
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(cell.direction, cell.displayAlignment) & Qt::AlignHorizontal_Mask;
+    qreal x = area.left();
+    if (horizontal & Qt::AlignRight)
+        x = area.right() + 1 - size.width();
+    else if (horizontal & Qt::AlignHCenter)
+        x = area.left() + (area.width() - size.width()) / 2;
+    const qreal y = area.top() + (area.height() - size.height()) / 2;
+
+    QPalette::ColorGroup group = QPalette::Disabled;
+    if (cell.state & QStyle::State_Enabled)
+        group = (cell.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+    const QPalette::ColorRole role = (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    painter->setClipRect(area);
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(group, role));
+    painter->drawStaticText(QPointF(x, y), line);
+    painter->restore();
+}
+
+const QStaticText& ListCellDelegate::LaidOut(const QString& text, int width, const QStyleOptionViewItem& option) const
+{
+    if (option.font != m_font || m_lines.size() >= kMaxLines) {
+        m_lines.clear();
+        m_font = option.font;
+    }
+    const Key key{text, width, option.textElideMode};
+    auto it = m_lines.find(key);
+    if (it == m_lines.end()) {
+        const QString shown = option.fontMetrics.elidedText(text, option.textElideMode, width);
+        QStaticText line(shown);
+        line.setTextFormat(Qt::PlainText);
+        line.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.prepare(QTransform(), option.font);
+        it = m_lines.insert(key, line);
+    }
+    return it.value();
+}
