@@ -19,8 +19,8 @@ printf '[Settings]\nDirectory=%s\n' "$books" > "$work/config/Morvel/ポルメナ
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 
-display=":$((200 + RANDOM % 100))"
-Xvfb "$display" -screen 0 "${SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a display number nobody uses and writes it to the file given.
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x800x24}" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 app=""
 wm=""
@@ -31,6 +31,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start." >&2; exit 1; }
+display=":$(head -n 1 "$work/display")"
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 if command -v openbox >/dev/null; then
