@@ -52,11 +52,15 @@ const QStaticText& ListCellDelegate::LaidOut(const QString& text, int width, con
     const Key key{text, width, option.textElideMode};
     auto it = m_lines.find(key);
     if (it == m_lines.end()) {
-        const QString shown = option.fontMetrics.elidedText(text, option.textElideMode, width);
-        QStaticText line(shown);
+        QStaticText line(text);
         line.setTextFormat(Qt::PlainText);
         line.setPerformanceHint(QStaticText::AggressiveCaching);
         line.prepare(QTransform(), option.font);
+        // Most texts fit: only one that does not is laid out again, cut.
+        if (line.size().width() > width && option.textElideMode != Qt::ElideNone) {
+            line.setText(option.fontMetrics.elidedText(text, option.textElideMode, width));
+            line.prepare(QTransform(), option.font);
+        }
         it = m_lines.insert(key, line);
     }
     return it.value();
