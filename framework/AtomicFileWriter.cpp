@@ -99,11 +99,10 @@ int AtomicFileWriter::Begin(const std::string& path)
     if (exists && S_ISDIR(old.st_mode))
         return EISDIR;
     // The file is replaced, not written into, which only the directory's permission governs: a
-    // phone book that could not be opened for writing, or that nobody may write, stays as it is.
-    if (exists && (old.st_mode & 0222) == 0)
-        return EACCES;
-    if (exists && layer.Access(m_target.c_str(), W_OK) != 0)
-        return errno;
+    // file that could not be opened for writing stays as it is.
+    if (exists)
+        if (int error = AfxWriteDenied(m_target.c_str(), old))
+            return error;
 
     m_fd = layer.Open(m_directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (m_fd < 0) {

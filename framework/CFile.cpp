@@ -140,9 +140,7 @@ BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
         return FALSE;
     status.m_size = std::uint64_t(st.st_size);
     status.m_attribute = S_ISDIR(st.st_mode) ? directory : normal;
-    // A file nobody may write is read-only even for a privileged process, which access() lets
-    // write anything.
-    if ((st.st_mode & 0222) == 0 || layer.Access(native.c_str(), W_OK) != 0)
+    if (AfxWriteDenied(native.c_str(), st) != 0)
         status.m_attribute |= readOnly;
     return TRUE;
 }

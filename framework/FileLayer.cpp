@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -95,4 +96,11 @@ FileLayer* AfxSetFileLayer(FileLayer* layer)
     FileLayer* previous = g_layer;
     g_layer = layer;
     return previous;
+}
+
+int AfxWriteDenied(const char* path, const struct stat& status)
+{
+    if ((status.st_mode & 0222) == 0)
+        return EACCES;
+    return AfxFileLayer().Access(path, W_OK) == 0 ? 0 : errno;
 }

@@ -32,3 +32,7 @@ FileLayer& AfxFileLayer();
 
 // Puts a layer in place (null restores the real one) and returns the one it replaces.
 FileLayer* AfxSetFileLayer(FileLayer* layer);
+
+// 0 when the file of that status may be written, else why not (an errno value). A file nobody may
+// write counts as read-only even for a privileged process, which access() lets write anything.
+int AfxWriteDenied(const char* path, const struct stat& status);
