@@ -29,16 +29,11 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "No display found: starting the editor on a virtual X server (Xvfb)."
-# Xvfb picks a display number nobody uses and writes it to the file given.
+. "$(dirname "$0")/xvfb.sh"
 number="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$number"' EXIT
-for _ in $(seq 50); do [ -s "$number" ] && break; sleep 0.1; done
-[ -s "$number" ] || { echo "Xvfb did not start." >&2; exit 1; }
-display=":$(head -n 1 "$number")"
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -f "$number"' EXIT
+start_xvfb 1280x800x24 "$number" || exit 1
 "$exe" "${args[@]}" &
 app=$!
 shot="$build/screenshot.png"
@@ -53,5 +48,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "$shown" = yes ] || echo "The editor's window did not appear within 10 seconds; no screenshot." >&2
-echo "The editor runs on $display; close it or press Ctrl+C to end."
+echo "The editor runs on $DISPLAY; close it or press Ctrl+C to end."
 wait "$app" || true

@@ -19,23 +19,18 @@ printf '[Settings]\nDirectory=%s\n' "$books" > "$work/config/Morvel/ポルメナ
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 
-# Xvfb picks a display number nobody uses and writes it to the file given.
-Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x800x24}" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 app=""
 wm=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start." >&2; exit 1; }
-display=":$(head -n 1 "$work/display")"
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$top/scripts/xvfb.sh"
+start_xvfb "${SCREEN:-1280x800x24}" "$work/display"
 if command -v openbox >/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
