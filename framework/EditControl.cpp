@@ -86,7 +86,7 @@ void EditControl::focusInEvent(QFocusEvent* event)
     // shown is told it has the focus before it has it; it is told again once it does.
     if (event->reason() != Qt::PopupFocusReason && hasFocus() && !m_focusNotified) {
         m_focusNotified = true;
-        m_inputContext->FocusIn(event->reason());
+        m_inputContext->FocusIn();
         NotifyParent(this, EN_SETFOCUS);
     }
 }
@@ -107,9 +107,10 @@ void EditControl::focusOutEvent(QFocusEvent* event)
 
 void EditControl::keyPressEvent(QKeyEvent* event)
 {
-    // While the input method serves the field it takes its toggle key itself. A field it does not
-    // serve (closed) receives the key, and so does every field where no input method runs: the field
-    // switches its own input method then, so that the person can always switch both ways.
+    // While the input method serves the field it takes its toggle key itself. A field that refuses
+    // it (closed where it cannot be switched) receives the key, and so does every field where no
+    // input method runs: the field switches its own input method then, so that the person can
+    // always switch both ways.
     if (event->key() == Qt::Key_Zenkaku_Hankaku) {
         m_inputContext->ToggleKeyPressed();
         event->accept();

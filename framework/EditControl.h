@@ -2,8 +2,9 @@
 // The window of a single-line edit field. Its text is code page 932 bytes (EditBuffer): what the
 // person types, pastes or commits from the input method is refused when code page 932 cannot hold
 // it and cut to the field's limit in bytes. It tells its parent of changes and focus (EN_CHANGE,
-// EN_SETFOCUS, EN_KILLFOCUS) and lets the input method in only while its context is open; the input
-// method's toggle key (Zenkaku/Hankaku) that reaches it opens or closes that context.
+// EN_SETFOCUS, EN_KILLFOCUS) and lets the input method in while its context is open, and always where
+// the input method is switched for it; the input method's toggle key (Zenkaku/Hankaku) that reaches
+// it opens or closes that context.
 #include "EditBuffer.h"
 #include "WindowProcedure.h"
 

@@ -4,25 +4,26 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QTimer>
 #include <QWidget>
-
-namespace {
-// The input method makes the input context of a window that has just become active some time after
-// the window's focus-in; a state set before lands on the context focused before. Measured with
-// fcitx5: in place within about 600 ms.
-constexpr int kApplyAgainAfterMs[] = {100, 300, 600};
-} // namespace
 
 InputMethodContext::InputMethodContext(QWidget* field) : QObject(field), m_field(field) {}
 
+bool InputMethodContext::AllowsInput() const
+{
+    return m_open || AfxGetInputMethodSwitch();
+}
+
+bool InputMethodContext::SwitchServesField() const
+{
+    InputMethodSwitch* inputSwitch = m_served ? AfxGetInputMethodSwitch() : nullptr;
+    return inputSwitch && inputSwitch->ServesWindow(m_field->window()->windowHandle());
+}
+
 bool InputMethodContext::IsOpen() const
 {
-    if (!m_open)
-        return false;
-    if (InputMethodSwitch* inputSwitch = m_served ? AfxGetInputMethodSwitch() : nullptr)
-        return inputSwitch->IsActive().value_or(true);
-    return true;
+    if (SwitchServesField())
+        return AfxGetInputMethodSwitch()->IsActive().value_or(m_open);
+    return m_open;
 }
 
 void InputMethodContext::SetOpen(bool open)
@@ -32,38 +33,48 @@ void InputMethodContext::SetOpen(bool open)
         QGuiApplication::inputMethod()->commit();
     m_open = open;
     m_set = true;
+    m_field->setInputMethodHints(open ? m_field->inputMethodHints() & ~Qt::ImhPreferLatin
+                                      : m_field->inputMethodHints() | Qt::ImhPreferLatin);
     // The platform asks the focused field again whether it takes input method text.
     if (focused)
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
-    if (InputMethodSwitch* inputSwitch = m_served ? AfxGetInputMethodSwitch() : nullptr)
-        inputSwitch->SetActive(open);
+    if (SwitchServesField())
+        AfxGetInputMethodSwitch()->SetActive(open);
+    else
+        m_pending = m_served;
 }
 
-void InputMethodContext::FocusIn(Qt::FocusReason reason)
+void InputMethodContext::FocusIn()
 {
     m_served = true;
-    if (reason != Qt::ActiveWindowFocusReason || !AfxGetInputMethodSwitch())
-        return;
-    for (int ms : kApplyAgainAfterMs)
-        QTimer::singleShot(ms, this, [this] { ApplyAgainWhileFocused(); });
+    m_pending = m_set && !SwitchServesField();
 }
 
-void InputMethodContext::ApplyAgainWhileFocused()
+void InputMethodContext::ContextActivated()
 {
-    if (!m_set || !m_served || !m_field->hasFocus())
+    if (!SwitchServesField())
         return;
-    if (InputMethodSwitch* inputSwitch = AfxGetInputMethodSwitch())
+    InputMethodSwitch* inputSwitch = AfxGetInputMethodSwitch();
+    if (m_pending) {
+        m_pending = false;
         inputSwitch->SetActive(m_open);
+        return;
+    }
+    // The person switched the input method: the flag follows, so that it holds what was left
+    // also when another window takes the focus, after which the state is no longer read.
+    if (const std::optional<bool> active = inputSwitch->IsActive())
+        m_open = *active;
 }
 
 void InputMethodContext::FocusOut()
 {
     m_served = false;
+    m_pending = false;
 }
 
 void InputMethodContext::ToggleKeyPressed()
 {
-    SetOpen(!m_open);
+    SetOpen(!IsOpen());
 }
 
 HIMC ImmGetContext(HWND hWnd)

@@ -1,8 +1,9 @@
 #include "InputMethodSwitch.h"
 
 #include "Fcitx5Switch.h"
+#include "InputMethod.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace {
 struct InstalledSwitch {
@@ -21,6 +22,32 @@ bool QtTypesThroughFcitx()
     return qgetenv("QT_IM_MODULE").startsWith("fcitx");
 }
 } // namespace
+
+InputMethodSwitch::InputMethodSwitch()
+{
+    // A window that takes the focus has its own input context, which is not yet the active one.
+    if (qGuiApp)
+        m_focusWindowWatch = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [this] { m_servedWindow = nullptr; });
+}
+
+InputMethodSwitch::~InputMethodSwitch()
+{
+    QObject::disconnect(m_focusWindowWatch);
+}
+
+bool InputMethodSwitch::ServesWindow(const QWindow* window) const
+{
+    if (!m_reportsActivation)
+        return true;
+    return window && window == m_servedWindow && window == QGuiApplication::focusWindow();
+}
+
+void InputMethodSwitch::ContextActivated()
+{
+    m_servedWindow = QGuiApplication::focusWindow();
+    if (HIMC context = ImmGetContext(QApplication::focusWidget()))
+        context->ContextActivated();
+}
 
 InputMethodSwitch* AfxGetInputMethodSwitch()
 {

@@ -8,7 +8,12 @@ fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem >"$work/fcitx5.log"
 fcitx=$!
 ctl() { gdbus call --session -d org.fcitx.Fcitx5 -o /controller -m "org.fcitx.Fcitx.Controller1.$1" | tr -d "(),'"; }
 state() { case "$(ctl State)" in 1) echo off ;; 2) echo on ;; *) echo none ;; esac; }
-step() { echo "  $1: fcitx5 $(state)"; }
+failures=0
+# A step and the state fcitx5 should be in after it.
+step() {
+  local now; now="$(state)"
+  if [ "$now" = "$2" ]; then echo "  $1: fcitx5 $now"; else echo "  $1: fcitx5 $now, expected $2"; failures=$((failures + 1)); fi
+}
 key() { xdotool key --delay 100 "$@"; sleep 0.4; }
 type_text() { xdotool type --delay 150 "$1"; sleep 0.5; }
 
@@ -18,20 +23,21 @@ QT_IM_MODULE=fcitx ./ime_check >"$work/app.out" 2>"$work/app.err" &
 app=$!
 window="$(timeout 20 xdotool search --sync --onlyvisible --class ime_check | head -1)"
 xdotool windowfocus --sync "$window"
-for _ in $(seq 50); do [ "$(ctl State)" != 0 ] && break; sleep 0.1; done
-# The dialog applies the name field's state again while the new window's input context comes up.
-sleep 0.8
+# Typed at once, as a person who presses Insert and types: the first key must compose already.
+type_text nihon; key space; key Return
 echo "typing into the dialog (window $window), input method $(ctl CurrentInputMethod):"
-step "name field at start"
-type_text nihon; key space; key Return; step "name field after nihon, space, Return"
-key Tab; step "number field"
-type_text 0312; step "number field after 0312"
-key Zenkaku_Hankaku; step "number field after Zenkaku_Hankaku"
-key Zenkaku_Hankaku; step "number field after Zenkaku_Hankaku again"
-key shift+Tab; step "back in the name field"
-key Zenkaku_Hankaku; step "name field after Zenkaku_Hankaku"
-key Tab; key shift+Tab; step "name field after leaving it and coming back"
-key Zenkaku_Hankaku; step "name field after Zenkaku_Hankaku again"
+step "name field after nihon, space, Return typed at once" on
+key ctrl+space; step "name field after Ctrl+Space" off
+key Tab; step "number field" off
+type_text 0312; step "number field after 0312" off
+key ctrl+space; step "number field after Ctrl+Space" on
+key shift+Tab; step "back in the name field, left off" off
+key Tab; step "back in the number field, left on" on
+key ctrl+space; step "number field after Ctrl+Space again" off
+key shift+Tab; key ctrl+space; step "name field after Ctrl+Space again" on
+key Tab; key shift+Tab; step "name field after leaving it and coming back" on
+key Zenkaku_Hankaku; step "name field after Zenkaku_Hankaku" off
+key Zenkaku_Hankaku; step "name field after Zenkaku_Hankaku again" on
 key Return
 for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 mozc="$(pgrep -P "$fcitx" || true)"
@@ -54,9 +60,12 @@ echo "what the dialog saw:"
 sed 's/^/  /' "$work/app.out"
 [ -s "$work/app.err" ] && { echo "its errors:"; sed 's/^/  /' "$work/app.err"; }
 expected="dialog ended with OK; record name [日本] (93 fa 96 7b), number [0312] (30 33 31 32)"
-if grep -qxF "$expected" "$work/app.out"; then
-  echo "PASS: the name field composed 日本 and the number field took 0312 as typed"
-  exit 0
+if ! grep -qxF "$expected" "$work/app.out"; then
+  echo "FAIL: expected the line: $expected"
+  exit 1
 fi
-echo "FAIL: expected the line: $expected"
-exit 1
+if [ "$failures" -ne 0 ]; then
+  echo "FAIL: $failures steps left fcitx5 in the wrong state"
+  exit 1
+fi
+echo "PASS: the name field composed 日本 from the first key, the number field took 0312 as typed, and every state was as expected"

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -181,10 +182,13 @@ TEST_F(EditEntryDlgTest, TheNameFieldStartsWithTheInputMethodOnTheNumberFieldOff
             EXPECT_TRUE(FocusTakesInputMethod());
             Key(Qt::Key_Tab);
             EXPECT_FALSE(FocusTakesInputMethod());
+            // An input method that follows hints starts off in the number field as well.
+            EXPECT_TRUE(Tel(dialog)->inputMethodHints() & Qt::ImhPreferLatin);
             // Leaving the name field switched it off.
             EXPECT_FALSE(nameStatus(dialog));
             Key(Qt::Key_Backtab);
             EXPECT_TRUE(FocusTakesInputMethod());
+            EXPECT_FALSE(Name(dialog)->inputMethodHints() & Qt::ImhPreferLatin);
 
             PressInputMethodToggleKey(Name(dialog));
             EXPECT_FALSE(FocusTakesInputMethod());
@@ -204,25 +208,52 @@ TEST_F(EditEntryDlgTest, WhereTheInputMethodCanBeSwitchedTheDialogSwitchesItAndR
 {
     FakeInputMethod fake;
     Run([&](QWidget* dialog) {
+        // The dialog's own input context comes up after the dialog became active, switched off.
+        fake->BringUpContext();
         EXPECT_EQ(fake->active, true);
         Key(Qt::Key_Tab);
         EXPECT_EQ(fake->active, false);
+        // The closed field still takes the input method, so that its own keys reach it.
+        EXPECT_TRUE(FocusTakesInputMethod());
         Key(Qt::Key_Backtab);
         EXPECT_EQ(fake->active, true);
         // The person switches it off with the input method's own key, which the field never sees.
-        fake->active = false;
+        fake->PersonToggles();
         Key(Qt::Key_Tab);
         Key(Qt::Key_Backtab);
         EXPECT_EQ(fake->active, false);
-        EXPECT_FALSE(FocusTakesInputMethod());
-        // In the closed field the key reaches the field, which opens its input method.
-        PressInputMethodToggleKey(Name(dialog));
-        EXPECT_EQ(fake->active, true);
         EXPECT_TRUE(FocusTakesInputMethod());
-        // Leaving the field for a button switches it off.
+        // The person switches the number field on; it is remembered as well.
+        Key(Qt::Key_Tab);
+        fake->PersonToggles();
         Key(Qt::Key_Backtab);
+        EXPECT_EQ(fake->active, false);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(fake->active, true);
+        // Leaving the field for a button switches it off.
+        Key(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), FindDlgItem(dialog, IDCANCEL));
         EXPECT_EQ(fake->active, false);
+        Key(Qt::Key_Escape);
+    });
+}
+
+// Nothing waits for the input context: the state is in place the moment the context is, so that
+// the first key typed composes, and nothing set later undoes what the person switched.
+TEST_F(EditEntryDlgTest, TheNameFieldsStateIsSetWhenTheDialogsInputContextComesUpAndNotAgain)
+{
+    FakeInputMethod fake;
+    Run([&](QWidget* dialog) {
+        ASSERT_EQ(QApplication::focusWidget(), Name(dialog));
+        // Until then a request would switch the main window's context.
+        EXPECT_TRUE(fake->requests.empty());
+        fake->BringUpContext();
+        EXPECT_EQ(fake->active, true);
+        EXPECT_EQ(fake->requests, std::vector<bool>{true});
+        fake->PersonToggles();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fake->active, false);
+        EXPECT_EQ(fake->requests, std::vector<bool>{true});
         Key(Qt::Key_Escape);
     });
 }
@@ -231,20 +262,22 @@ TEST_F(EditEntryDlgTest, AnotherWindowTakingTheFocusKeepsItsInputMethodAndTheFie
 {
     FakeInputMethod fake;
     Run([&](QWidget* dialog) {
+        fake->BringUpContext();
         ASSERT_EQ(fake->active, true);
         QWidget other(dialog, Qt::Window);
         other.show();
-        // The input method reports the other window's context from now on, which is off.
-        fake->active = false;
-        fake->requests.clear();
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == other.windowHandle(); }));
-        EXPECT_TRUE(fake->requests.empty());
+        // The other window's context, which is off.
+        fake->BringUpContext();
+        fake->requests.clear();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }));
         ASSERT_EQ(QApplication::focusWidget(), Name(dialog));
+        EXPECT_TRUE(fake->requests.empty());
+        // The dialog's context is the active one again.
+        fake->ReportContextActive();
         EXPECT_EQ(fake->active, true);
-        EXPECT_TRUE(FocusTakesInputMethod());
         Key(Qt::Key_Escape);
     });
 }

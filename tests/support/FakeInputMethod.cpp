@@ -3,9 +3,27 @@
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
 
-FakeInputMethod::FakeInputMethod()
+FakeInputMethodSwitch::FakeInputMethodSwitch(bool reportsActivation)
 {
-    auto fake = std::make_unique<FakeInputMethodSwitch>();
+    if (reportsActivation)
+        ReportsActivation();
+}
+
+void FakeInputMethodSwitch::BringUpContext()
+{
+    active = false;
+    ContextActivated();
+}
+
+void FakeInputMethodSwitch::PersonToggles()
+{
+    active = !active.value_or(false);
+    ContextActivated();
+}
+
+FakeInputMethod::FakeInputMethod(Reports reports)
+{
+    auto fake = std::make_unique<FakeInputMethodSwitch>(reports == Reports::ContextActivation);
     m_switch = fake.get();
     AfxSetInputMethodSwitch(std::move(fake));
 }
