@@ -1,12 +1,11 @@
 #include "ListViewControl.h"
 
-#include "CWnd.h"
+#include "ControlHost.h"
 #include "Cp932.h"
 #include "HandlerGuard.h"
 #include "ListCellDelegate.h"
 #include "ListViewModel.h"
 #include "UniformRowHeader.h"
-#include "MessageQueue.h"
 #include "VirtualKey.h"
 
 #include <QContextMenuEvent>
@@ -91,7 +90,7 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
             &ListViewControl::OnSelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { OnCurrentChanged(current); });
-    connect(&CMessageQueue::Instance(), &CMessageQueue::drained, this, &ListViewControl::Flush);
+    connect(&ControlHost::Instance(), &ControlHost::messagesDispatched, this, &ListViewControl::Flush);
 
     if (parent)
         setVisible((style & WS_VISIBLE) != 0);
@@ -342,20 +341,18 @@ BOOL ListViewControl::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
 void ListViewControl::PassContextMenuOn(WPARAM wParam, LPARAM lParam)
 {
     // As the window system's default processing does for a child window: the parent decides.
-    if (CWnd* self = CWnd::FromHandle(this))
-        if (CWnd* parent = self->GetParent())
-            parent->SendMessage(WM_CONTEXTMENU, wParam, lParam);
+    const ControlHost& host = ControlHost::Instance();
+    if (HWND parent = host.Parent(this))
+        host.Send(parent, WM_CONTEXTMENU, wParam, lParam);
 }
 
 LRESULT ListViewControl::Notify(NMHDR& header, int code)
 {
-    CWnd* self = CWnd::FromHandle(this);
-    if (!self)
-        return 0;
+    const ControlHost& host = ControlHost::Instance();
     header.hwndFrom = this;
-    header.idFrom = UINT(self->GetDlgCtrlID());
+    header.idFrom = UINT(host.ControlId(this));
     header.code = code;
-    return self->SendMessage(WM_REFLECT_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    return host.Send(this, WM_REFLECT_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
 QString ListViewControl::CellText(int row, int subItem)
@@ -435,13 +432,10 @@ void ListViewControl::mouseDoubleClickEvent(QMouseEvent* e)
 void ListViewControl::contextMenuEvent(QContextMenuEvent* e)
 {
     e->accept();
-    CWnd* self = CWnd::FromHandle(this);
-    if (!self)
-        return;
     // A menu asked for from the keyboard has no position.
     const LPARAM where = e->reason() == QContextMenuEvent::Keyboard ? PackPoint(-1, -1)
                                                                     : PackPoint(e->globalPos().x(), e->globalPos().y());
-    AfxCallHandler([&] { self->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(static_cast<QWidget*>(this)), where); });
+    AfxCallHandler([&] { ControlHost::Instance().Send(this, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(static_cast<QWidget*>(this)), where); });
 }
 
 void ListViewControl::ScheduleFlush()

@@ -2,7 +2,9 @@
 
 #include "CFont.h"
 #include "CFrameWnd.h"
+#include "ControlHost.h"
 #include "Cp932.h"
+#include "MessageBox.h"
 #include "MessageQueue.h"
 #include "WindowProcedure.h"
 
@@ -79,6 +81,29 @@ QMargins FrameMargins(QWidget* window)
         return OwnFrameMargins(owner->window());
     return OwnFrameMargins(window);
 }
+
+HWND ParentWindowOf(HWND hWnd)
+{
+    CWnd* wnd = CWnd::FromHandle(hWnd);
+    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
+    return parent ? parent->GetSafeHwnd() : nullptr;
+}
+
+void ShowHandlerFailure(const QString& reason)
+{
+    AfxMessageBox(reason, MB_OK | MB_ICONHAND);
+}
+
+// The controls, below the windows, reach them only through these.
+[[maybe_unused]] const bool kControlHostConnected = [] {
+    ControlHost::Instance().SetCalls({.send = [](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+                                          return ::SendMessage(hWnd, message, wParam, lParam);
+                                      },
+                                      .parent = ParentWindowOf,
+                                      .controlId = [](HWND hWnd) { return ::GetDlgCtrlID(hWnd); },
+                                      .report = ShowHandlerFailure});
+    return true;
+}();
 
 void CollectChildren(QWidget* widget, std::vector<CWnd*>& out)
 {

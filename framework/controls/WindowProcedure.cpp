@@ -1,6 +1,6 @@
 #include "WindowProcedure.h"
 
-#include "CWnd.h"
+#include "ControlHost.h"
 #include "Cp932.h"
 #include "HandlerGuard.h"
 
@@ -14,9 +14,10 @@ void NotifyParent(QWidget* control, UINT code)
     QWidget* parent = control->parentWidget();
     if (!parent)
         return;
-    const WORD id = WORD(GetDlgCtrlID(control));
+    const ControlHost& host = ControlHost::Instance();
+    const WORD id = WORD(host.ControlId(control));
     // The person's action comes from the window system, where no caller could handle an exception.
-    AfxCallHandler([&] { ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(id, WORD(code)), reinterpret_cast<LPARAM>(control)); });
+    AfxCallHandler([&] { host.Send(parent, WM_COMMAND, MAKEWPARAM(id, WORD(code)), reinterpret_cast<LPARAM>(control)); });
 }
 
 LRESULT CopyTextToBuffer(const CString& text, WPARAM size, LPARAM buffer)

@@ -1,8 +1,8 @@
 #include "HandlerGuard.h"
 
 #include "CException.h"
+#include "ControlHost.h"
 #include "FrameworkStrings.h"
-#include "MessageBox.h"
 
 #include <new>
 
@@ -23,5 +23,5 @@ QString DescribeCurrentException()
 
 void AfxReportCurrentException()
 {
-    AfxMessageBox(DescribeCurrentException(), MB_OK | MB_ICONHAND);
+    ControlHost::Instance().Report(DescribeCurrentException());
 }

@@ -1,6 +1,7 @@
 #include "MessageQueue.h"
 
 #include "CWnd.h"
+#include "ControlHost.h"
 #include "HandlerGuard.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,10 @@ bool IsInputEvent(QEvent::Type type)
 }
 } // namespace
 
-CMessageQueue::CMessageQueue() = default;
+CMessageQueue::CMessageQueue()
+{
+    connect(this, &CMessageQueue::drained, &ControlHost::Instance(), &ControlHost::messagesDispatched);
+}
 
 CMessageQueue& CMessageQueue::Instance()
 {
