@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <limits>
+
 // Every change of the text passes here before it is shown; the buffer decides what goes in.
 class EditControl::BufferValidator : public QValidator {
 public:
@@ -24,6 +26,9 @@ private:
 
 EditControl::EditControl(QWidget* parent) : QLineEdit(parent), m_inputContext(new InputMethodContext(this))
 {
+    // The field's limit is the buffer's, in bytes; the widget's own maximum of 32767 characters would
+    // cut a longer text the program puts in, such as a long number read from a file.
+    setMaxLength(std::numeric_limits<int>::max());
     setValidator(new BufferValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this] { NotifyParent(this, EN_CHANGE); });
 }

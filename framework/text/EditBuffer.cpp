@@ -90,6 +90,11 @@ bool EditBuffer::ApplyEdit(QString& text, int& cursor)
     QString inserted = text.mid(prefix, newSize - suffix - prefix);
     const bool insertedSomething = !inserted.isEmpty();
     bool cut = false;
+    // A NUL would end the text wherever it is handed on as a C string, and the rest with it.
+    if (inserted.contains(QChar(u'\0'))) {
+        inserted.remove(QChar(u'\0'));
+        cut = true;
+    }
     const auto lineBreak = std::find_if(inserted.cbegin(), inserted.cend(),
                                         [](QChar c) { return c == u'\r' || c == u'\n'; });
     if (lineBreak != inserted.cend()) {

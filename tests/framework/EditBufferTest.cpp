@@ -60,6 +60,18 @@ const LimitCase kLimitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, EditBufferLimitTest, testing::ValuesIn(kLimitCases),
                          [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
+TEST(EditBufferTest, ANulIsDroppedFromAnInsertionAndCountsNothingAgainstTheLimit)
+{
+    const QChar nul(u'\0');
+    EditBuffer buffer;
+    buffer.SetLimit(10);
+    buffer.SetBytes("ABCDEFGH");
+    EXPECT_TRUE(Edit(buffer, 1, 1, nul + QStringLiteral("\t") + nul + QStringLiteral("Z")));
+    EXPECT_EQ(buffer.Bytes(), "A\tZBCDEFGH");
+    EXPECT_FALSE(Append(buffer, QString(nul)));
+    EXPECT_EQ(buffer.Bytes(), "A\tZBCDEFGH");
+}
+
 TEST(EditBufferTest, ReplacingASelectionCountsOnlyWhatStays)
 {
     EditBuffer buffer;

@@ -153,6 +153,43 @@ const NameCase kNameCases[] = {
 INSTANTIATE_TEST_SUITE_P(Ways, EditEntryNameTest, testing::ValuesIn(kNameCases),
                          [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
+// A NUL would end the record's text where it is saved; the fields drop it and keep the rest.
+class EditEntryNulTest : public EditEntryDlgTest,
+                         public testing::WithParamInterface<void (*)(QWidget*, const QString&)> {};
+
+TEST_P(EditEntryNulTest, BothFieldsDropANulAndKeepWhatFollowsIt)
+{
+    const QChar nul(u'\0');
+    Run([&](QWidget* dialog) {
+        GetParam()(Name(dialog), QString(nul));
+        EXPECT_TRUE(Name(dialog)->text().isEmpty());
+        GetParam()(Name(dialog), QStringLiteral("AB") + nul + QStringLiteral("\tC"));
+        GetParam()(Tel(dialog), QStringLiteral("03") + nul + nul + QStringLiteral("-12"));
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+    });
+    EXPECT_EQ(m_record.m_strName, "AB\tC");
+    EXPECT_EQ(m_record.m_strTel, "03-12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EditEntryNulTest, testing::Values(PasteText, CommitInputMethodText),
+                         [](const auto& info) { return info.index == 0 ? "Pasted" : "Committed"; });
+
+TEST_F(EditEntryDlgTest, ANumberOfAnyLengthFromTheFileStaysWholeThroughAnEdit)
+{
+    const std::string digits(100000, '7');
+    m_record.m_strName = "LONG";
+    m_record.m_strTel = CString(digits);
+    Run([&](QWidget* dialog) {
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_End);
+        TypeText(Tel(dialog), QStringLiteral("8"));
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+    });
+    // Lengths first: the number is too long to show in a failure.
+    ASSERT_EQ(m_record.m_strTel.GetLength(), int(digits.size()) + 1);
+    EXPECT_TRUE(m_record.m_strTel == CString(digits + "8"));
+}
+
 TEST_F(EditEntryDlgTest, OkWritesBothTextsExactlyAsTypedAndCancelTouchesNothing)
 {
     for (bool ok : {true, false}) {

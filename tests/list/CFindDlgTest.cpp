@@ -220,6 +220,19 @@ TEST_F(FindWindowTest, TheTextTakesAtMostTenBytes)
     Cancel(window);
 }
 
+TEST_F(FindWindowTest, APastedNulIsDroppedAndTheRestFound)
+{
+    Fill({"To", "Tokyo"});
+    QWidget* window = Open();
+    ASSERT_TRUE(window);
+    auto* text = DlgItem<QLineEdit>(window, IDC_FIND_TEXT);
+    PasteText(text, QStringLiteral("To") + QChar(u'\0') + QStringLiteral("kyo"));
+    EXPECT_EQ(text->text(), QStringLiteral("Tokyo"));
+    QTest::mouseClick(DlgItem<QPushButton>(window, IDOK), Qt::LeftButton);
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    Cancel(window);
+}
+
 TEST_F(FindWindowTest, EnterFindsTheNextMatchEachTimeAndTheFocusGoesToTheList)
 {
     Fill({"Tokyo1", "Osaka", "Tokyo2", "Nagoya"});

@@ -24,8 +24,9 @@ public:
     int CharPosition(int byteOffset) const;
 
     // Takes in an edit that turned the text into `text`, with the cursor at `cursor`, just after what
-    // was inserted. A single-line field takes the inserted text up to its first line break, and only
-    // as much of it as fits the limit; text and cursor are then changed to match. An edit that would
+    // was inserted. NULs are dropped from the inserted text. A single-line field takes the rest up to
+    // its first line break, and only as much of it as fits the limit; text and cursor are then changed
+    // to match. An edit that would
     // insert a character code page 932 cannot hold, or none of whose insertion fits, is refused: false,
     // and the buffer stays as it was.
     bool ApplyEdit(QString& text, int& cursor);
