@@ -4,6 +4,7 @@
 #include "Mbcs.h"
 #include "Resources.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include <string>
@@ -25,6 +26,22 @@ int CompareLines(const CString& a, const CString& b)
     };
     return mbcs::Compare(folded(a), folded(b));
 }
+bool IsCaretKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 ListBoxControl::ListBoxControl(QWidget* parent, DWORD style) : QListWidget(parent), m_sorted(style & LBS_SORT)
@@ -40,6 +57,43 @@ ListBoxControl::ListBoxControl(QWidget* parent, DWORD style) : QListWidget(paren
                 NotifyParent(this, LBN_SELCHANGE);
         });
         connect(this, &QListWidget::itemDoubleClicked, this, [this] { NotifyParent(this, LBN_DBLCLK); });
+    }
+}
+
+void ListBoxControl::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsCaretKey(event->key())) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    // The lines form one column: left and right move the caret as up and down do.
+    int key = event->key();
+    if (key == Qt::Key_Left)
+        key = Qt::Key_Up;
+    else if (key == Qt::Key_Right)
+        key = Qt::Key_Down;
+    QKeyEvent moved(QEvent::KeyPress, key, event->modifiers(), event->text(), event->isAutoRepeat());
+    QListWidget::keyPressEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+    // The view selects only when the caret moves; at the first or last line the key selects too.
+    const QModelIndex caret = currentIndex();
+    if (caret.isValid() && !selectionModel()->isSelected(caret))
+        selectionModel()->select(caret, QItemSelectionModel::ClearAndSelect);
+}
+
+void ListBoxControl::keyboardSearch(const QString& search)
+{
+    // Each letter goes on from the caret line, wrapping round, so that typing it again reaches the
+    // next line that starts with it; the caret line itself comes last.
+    if (search.isEmpty())
+        return;
+    const int from = currentRow();
+    for (int step = 1; step <= count(); ++step) {
+        const int row = (from + step) % count();
+        if (item(row)->text().startsWith(search, Qt::CaseInsensitive)) {
+            SetCurrent(row);
+            return;
+        }
     }
 }
 

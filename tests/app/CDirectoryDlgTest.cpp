@@ -80,6 +80,22 @@ TEST_F(DirectoryDlgTest, EnterOnASelectedEntryTakesTheDirectoryListedAndEscapeCa
     EXPECT_EQ(Run(again, [](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); }), IDCANCEL);
 }
 
+TEST_F(DirectoryDlgTest, TheKeysSelectTheLineTheCaretLandsOnAlsoAtTheEnds)
+{
+    CDirectoryDlg dlg(work);
+    QStringList selected;
+    Run(dlg, [&](QWidget* dialog) {
+        auto* list = DlgItem<QListWidget>(dialog, IDC_DIRECTORY_LIST);
+        list->setFocus();
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_End, Qt::Key_Down, Qt::Key_Home}) {
+            QTest::keyClick(list, key);
+            selected << (list->selectedItems().size() == 1 ? list->selectedItems().front()->text() : QString());
+        }
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(selected, (QStringList{"[-/-]", QString::fromUtf8("[電話帳]"), QString::fromUtf8("[電話帳]"), "[-/-]"}));
+}
+
 TEST_F(DirectoryDlgTest, DoubleClicksMoveDownAndUpAndOkTakesTheDirectoryListed)
 {
     CDirectoryDlg dlg(work);

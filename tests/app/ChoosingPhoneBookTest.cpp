@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -106,6 +107,71 @@ TEST_F(ChoosingPhoneBookTest, TheKeyboardChoosesWithTheArrowsAndEnterAndLeavesWi
     EXPECT_EQ(Document()->GetTitle(), CString("R4.tel"));
     EXPECT_EQ(RecordCount(), 2);
 }
+
+// Keys pressed in the list of a selection dialog just opened, and the line they leave selected.
+struct ListKeyCase {
+    const char* name;
+    bool oneBook; // only R2.tel, else R2, R4 and R5: ROAD2, ROAD4, ROAD5, CompuServe
+    std::vector<Qt::Key> keys;
+    const char* selected; // none when empty
+};
+
+void PrintTo(const ListKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ListBoxKeyTest : public ChoosingPhoneBookTest, public testing::WithParamInterface<ListKeyCase> {};
+
+TEST_P(ListBoxKeyTest, SelectsTheLineTheCaretLandsOnAndEnablesOk)
+{
+    const ListKeyCase& c = GetParam();
+    for (const char* file : {"R2.tel", "R4.tel", "R5.tel"})
+        if (!c.oneBook || QString(file) == "R2.tel")
+            env.WriteFile(file, kBook);
+    ASSERT_TRUE(Start());
+    QStringList selected;
+    bool okEnabled = false;
+    AfxQueueModalAction([&](QWidget* dialog) {
+        auto* list = DlgItem<QListWidget>(dialog, IDC_BOOK_LIST);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(list, key);
+        for (const QListWidgetItem* line : list->selectedItems())
+            selected << line->text();
+        okEnabled = OkEnabled(dialog);
+        Press(dialog, IDCANCEL);
+    });
+    ChooseMenuItem(ID_FILE_OPEN);
+    const QString expected = QString::fromUtf8(c.selected);
+    EXPECT_EQ(selected, expected.isEmpty() ? QStringList{} : QStringList{expected});
+    EXPECT_EQ(okEnabled, !expected.isEmpty());
+}
+
+using K = std::vector<Qt::Key>;
+const ListKeyCase kListKeyCases[] = {
+    {"OneLineDown", true, K{Qt::Key_Down}, "Fenics ROAD2"},
+    {"OneLineUp", true, K{Qt::Key_Up}, "Fenics ROAD2"},
+    {"OneLineHome", true, K{Qt::Key_Home}, "Fenics ROAD2"},
+    {"OneLineEnd", true, K{Qt::Key_End}, "Fenics ROAD2"},
+    {"OneLinePageUp", true, K{Qt::Key_PageUp}, "Fenics ROAD2"},
+    {"OneLinePageDown", true, K{Qt::Key_PageDown}, "Fenics ROAD2"},
+    {"OneLineLeft", true, K{Qt::Key_Left}, "Fenics ROAD2"},
+    {"OneLineRight", true, K{Qt::Key_Right}, "Fenics ROAD2"},
+    // The caret starts on the first line.
+    {"Down", false, K{Qt::Key_Down}, "Fenics ROAD4"},
+    {"EndAndDownStaysOnTheLast", false, K{Qt::Key_End, Qt::Key_Down}, "CompuServe Network"},
+    {"EndThenHome", false, K{Qt::Key_End, Qt::Key_Home}, "Fenics ROAD2"},
+    {"HomeAndUpStaysOnTheFirst", false, K{Qt::Key_Home, Qt::Key_Up}, "Fenics ROAD2"},
+    {"PageDownToTheLast", false, K{Qt::Key_PageDown}, "CompuServe Network"},
+    {"RightThenLeft", false, K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}, "Fenics ROAD4"},
+    {"ALetter", false, K{Qt::Key_C}, "CompuServe Network"},
+    {"TheSameLetterGoesOnToTheNextLine", false, K{Qt::Key_F, Qt::Key_F}, "Fenics ROAD5"},
+    {"ALetterWrapsToTheFirstLine", false, K{Qt::Key_F, Qt::Key_F, Qt::Key_F}, "Fenics ROAD2"},
+    {"ALetterOfTheOnlyLineSelectsIt", true, K{Qt::Key_F}, "Fenics ROAD2"},
+    {"ALetterNoLineStartsWith", false, K{Qt::Key_X}, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, ListBoxKeyTest, testing::ValuesIn(kListKeyCases),
+                         [](const testing::TestParamInfo<ListKeyCase>& info) { return info.param.name; });
 
 TEST_F(ChoosingPhoneBookTest, ChoosingTheOtherNameOfTheOpenFileAsksNothingAndReadsNothing)
 {
