@@ -2,8 +2,6 @@
 // What the command line asks for: `kolvar [FILE]`, help, the version, or nothing sensible.
 #include "CString.h"
 
-#include <QString>
-
 class CCommandLineInfo {
 public:
     enum ShellCommand { FileNew, FileOpen, ShowHelp, ShowVersion, BadCommandLine };
@@ -11,6 +9,4 @@ public:
     ShellCommand m_nShellCommand = FileNew;
     // The file to open, as program text.
     CString m_strFileName;
-    // What help, the version or a bad command line prints.
-    QString m_strOutput;
 };

@@ -4,6 +4,7 @@
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
+#include "CommandLine.h"
 #include "Cp932.h"
 #include "FileDetailsModel.h"
 #include "FilePath.h"
@@ -12,7 +13,6 @@
 #include "Resources.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileDialog>
 
@@ -67,8 +67,14 @@ int CWinApp::ExitInstance()
 int CWinApp::Run()
 {
     EnsureAppName();
+    // Printed before anything else happens, so that such a run writes no settings.
+    const CommandLine commandLine(GetCommandLineArguments(), cp932::ToUnicode(m_strAppName));
+    if (commandLine.EndsAtOnce()) {
+        Print(commandLine.GetRequest() == CommandLine::Refused ? stderr : stdout, commandLine.Output());
+        return commandLine.ExitCode();
+    }
     QApplication::setQuitOnLastWindowClosed(false);
-    // A start-up that fails ends the program with 1, unless it only answered --help or --version.
+    // A start-up that fails ends the program with 1.
     m_nExitCode = 1;
     if (!InitInstance()) {
         if (m_pMainWnd)
@@ -222,46 +228,28 @@ QStringList CWinApp::GetCommandLineArguments() const
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    QCoreApplication::setApplicationVersion(AfxGetVersionText());
-    QCommandLineParser parser;
-    parser.setApplicationDescription(cp932::ToUnicode(m_strAppName));
-    // Qt's own help option describes itself in English and offers --help-all, which lists Qt's
-    // options in English too: ours is described in Japanese and has no such companion.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  QString::fromUtf8("オプションの説明を表示する。"));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QString::fromUtf8("ファイル"), QString::fromUtf8("開く電話帳ファイル"), QString::fromUtf8("[ファイル]"));
-
+    const CommandLine commandLine(GetCommandLineArguments());
     rCmdInfo = CCommandLineInfo();
-    if (!parser.parse(GetCommandLineArguments())) {
-        rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
-        rCmdInfo.m_strOutput = parser.errorText() + QLatin1Char('\n');
-        return;
-    }
-    if (parser.isSet(help)) {
+    switch (commandLine.GetRequest()) {
+    case CommandLine::ShowHelp:
         rCmdInfo.m_nShellCommand = CCommandLineInfo::ShowHelp;
-        rCmdInfo.m_strOutput = parser.helpText();
         return;
-    }
-    if (parser.isSet(version)) {
+    case CommandLine::ShowVersion:
         rCmdInfo.m_nShellCommand = CCommandLineInfo::ShowVersion;
-        rCmdInfo.m_strOutput = cp932::ToUnicode(m_strAppName) + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
+    case CommandLine::Refused:
         rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
-        rCmdInfo.m_strOutput = QString::fromUtf8("開けるファイルは 1 つだけです。\n") + parser.helpText();
+        return;
+    case CommandLine::OpenWindow:
+        break;
+    }
+    if (commandLine.FileName().isEmpty())
+        return;
+    if (!AfxAcceptFileName(commandLine.FileName(), rCmdInfo.m_strFileName)) {
+        rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
         return;
     }
-    if (files.size() == 1) {
-        if (!AfxAcceptFileName(files.constFirst(), rCmdInfo.m_strFileName)) {
-            rCmdInfo.m_nShellCommand = CCommandLineInfo::BadCommandLine;
-            return;
-        }
-        rCmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
-    }
+    rCmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
@@ -275,11 +263,9 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
     case CCommandLineInfo::ShowHelp:
     case CCommandLineInfo::ShowVersion:
-        Print(stdout, rCmdInfo.m_strOutput);
-        m_nExitCode = 0;
-        return FALSE;
     case CCommandLineInfo::BadCommandLine:
-        Print(stderr, rCmdInfo.m_strOutput);
+        // Run has printed help, the version or the refusal before the start-up; a file name that
+        // cannot be a phone book's has been reported.
         return FALSE;
     }
     return FALSE;

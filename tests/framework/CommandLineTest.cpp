@@ -2,7 +2,7 @@
 #include "CCommandLineInfo.h"
 #include "CWinApp.h"
 #include "ModalHook.h"
-#include "PrintOnlyStart.h"
+#include "CommandLine.h"
 #include "TestEnvironment.h"
 
 #include <QLabel>
@@ -41,18 +41,27 @@ const CommandLineCase kCases[] = {
     {{"R4.tel"}, CCommandLineInfo::FileOpen, "R4.tel", ""},
     {{"/books/電話帳.tel"}, CCommandLineInfo::FileOpen, "/books/電話帳.tel", ""},
     {{"--", "-odd.tel"}, CCommandLineInfo::FileOpen, "-odd.tel", ""},
+    {{"--", "--help"}, CCommandLineInfo::FileOpen, "--help", ""},
     {{"--help"}, CCommandLineInfo::ShowHelp, "", "[ファイル]"},
     {{"-h"}, CCommandLineInfo::ShowHelp, "", "--version"},
-    {{"--version"}, CCommandLineInfo::ShowVersion, "", "ポルメナ 2.0.0.1"},
-    {{"--bogus"}, CCommandLineInfo::BadCommandLine, "", "bogus"},
-    {{"--help-all"}, CCommandLineInfo::BadCommandLine, "", "help-all"},
     {{"-?"}, CCommandLineInfo::ShowHelp, "", "オプションの説明を表示する。"},
+    {{"R4.tel", "--help"}, CCommandLineInfo::ShowHelp, "", "[ファイル]"},
+    {{"--version"}, CCommandLineInfo::ShowVersion, "", "ポルメナ 2.0.0.1"},
+    {{"-v"}, CCommandLineInfo::ShowVersion, "", "ポルメナ 2.0.0.1"},
+    {{"--bogus"}, CCommandLineInfo::BadCommandLine, "", "bogus"},
+    {{"--helpful.tel"}, CCommandLineInfo::BadCommandLine, "", "helpful.tel"},
+    {{"--help-all"}, CCommandLineInfo::BadCommandLine, "", "help-all"},
     {{"R4.tel", "R5.tel"}, CCommandLineInfo::BadCommandLine, "", "[ファイル]"},
+    // Qt's own options, as a session manager's restart or a person passes them, are Qt's business.
+    {{"-session", "10d7a2c3e4f5"}, CCommandLineInfo::FileNew, "", ""},
+    {{"-style=fusion", "R4.tel"}, CCommandLineInfo::FileOpen, "R4.tel", ""},
+    {{"--platform", "offscreen", "-reverse", "R4.tel"}, CCommandLineInfo::FileOpen, "R4.tel", ""},
+    {{"-display", ":0", "--version"}, CCommandLineInfo::ShowVersion, "", "2.0.0.1"},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
-TEST_P(CommandLineTest, ArgumentsGiveTheShellCommand)
+TEST_P(CommandLineTest, ArgumentsGiveTheShellCommandAndWhatIsPrinted)
 {
     const CommandLineCase& c = GetParam();
     StartedApp app(c.arguments);
@@ -60,7 +69,16 @@ TEST_P(CommandLineTest, ArgumentsGiveTheShellCommand)
     app.ParseCommandLine(info);
     EXPECT_EQ(info.m_nShellCommand, c.command);
     EXPECT_EQ(info.m_strFileName, Sjis(c.fileName));
-    EXPECT_TRUE(info.m_strOutput.contains(QString::fromUtf8(c.output))) << info.m_strOutput.toStdString();
+
+    QStringList arguments{QStringLiteral("kolvar")};
+    for (const char* a : c.arguments)
+        arguments << QString::fromUtf8(a);
+    const CommandLine line(arguments, QString::fromUtf8("ポルメナ"));
+    const bool endsAtOnce = c.command != CCommandLineInfo::FileNew && c.command != CCommandLineInfo::FileOpen;
+    EXPECT_EQ(line.EndsAtOnce(), endsAtOnce);
+    EXPECT_EQ(line.ExitCode(), c.command == CCommandLineInfo::BadCommandLine ? 2 : 0);
+    EXPECT_TRUE(line.Output().contains(QString::fromUtf8(c.output))) << line.Output().toStdString();
+    EXPECT_EQ(line.Output().isEmpty(), !endsAtOnce);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kolvar, CommandLineTest, ::testing::ValuesIn(kCases));
@@ -82,25 +100,3 @@ TEST(CommandLineNameTest, FileNameCodePage932CannotHoldIsRefusedWithAMessageNami
 }
 
 } // namespace
-
-struct PrintOnlyCase {
-    QStringList arguments;
-    bool onlyPrints;
-};
-
-TEST(CommandLinePrintOnlyTest, HelpAndVersionNeedNoDisplayAndFileNamesDo)
-{
-    const PrintOnlyCase cases[] = {
-        {{"kolvar"}, false},
-        {{"kolvar", "R4.tel"}, false},
-        {{"kolvar", "--version"}, true},
-        {{"kolvar", "-v"}, true},
-        {{"kolvar", "R4.tel", "--help"}, true},
-        {{"kolvar", "-h"}, true},
-        {{"kolvar", "--help-all"}, false},
-        {{"kolvar", "--", "--help"}, false},
-        {{"kolvar", "--helpful.tel"}, false},
-    };
-    for (const PrintOnlyCase& c : cases)
-        EXPECT_EQ(AfxCommandLineOnlyPrints(c.arguments), c.onlyPrints) << c.arguments.join(u' ').toStdString();
-}
