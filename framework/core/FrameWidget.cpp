@@ -69,24 +69,34 @@ void FrameWidget::closeEvent(QCloseEvent* e)
         AfxCallHandler([frame] { frame->SendMessage(WM_CLOSE); });
 }
 
+bool FrameWidget::AcceptFiles(QDropEvent* e) const
+{
+    // A drop only reads the files: answering Move would tell the file manager to delete them.
+    const Qt::DropActions offered = e->possibleActions();
+    if (!m_frame || LocalFiles(e->mimeData()).isEmpty() || !(offered & (Qt::CopyAction | Qt::LinkAction))) {
+        e->ignore();
+        return false;
+    }
+    e->setDropAction(offered & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction);
+    e->accept();
+    return true;
+}
+
 void FrameWidget::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (m_frame && !LocalFiles(e->mimeData()).isEmpty())
-        e->acceptProposedAction();
+    AcceptFiles(e);
 }
 
 void FrameWidget::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (m_frame && !LocalFiles(e->mimeData()).isEmpty())
-        e->acceptProposedAction();
+    AcceptFiles(e);
 }
 
 void FrameWidget::dropEvent(QDropEvent* e)
 {
-    const QStringList files = LocalFiles(e->mimeData());
-    if (!m_frame || files.isEmpty())
+    if (!AcceptFiles(e))
         return;
-    e->acceptProposedAction();
+    const QStringList files = LocalFiles(e->mimeData());
     CFrameWnd* frame = m_frame;
     AfxCallHandler([frame, &files] { frame->OnDropFiles(files); });
 }

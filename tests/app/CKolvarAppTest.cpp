@@ -111,22 +111,66 @@ TEST_F(CKolvarAppTest, CatalogueIsBuiltAtStartAndFreedAtTheEnd)
     EXPECT_TRUE(app->m_Catalogue.empty());
 }
 
-TEST_F(CKolvarAppTest, FileDroppedOnTheWindowIsOpenedAsAPhoneBook)
+struct DropCase {
+    const char* name;
+    Qt::DropActions offered;
+    // The keys held, from which the window system proposes an action.
+    Qt::KeyboardModifiers keys;
+    Qt::DropAction proposed;
+    // The action answered to the file manager; IgnoreAction when the drop is refused.
+    Qt::DropAction answered;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+const DropCase kDrops[] = {
+    {"Copy", Qt::CopyAction, Qt::NoModifier, Qt::CopyAction, Qt::CopyAction},
+    {"MoveProposedCopyOffered", Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, Qt::MoveAction, Qt::CopyAction},
+    {"LinkProposedCopyOffered", Qt::CopyAction | Qt::LinkAction | Qt::MoveAction,
+     Qt::ControlModifier | Qt::ShiftModifier, Qt::LinkAction, Qt::CopyAction},
+    {"LinkOnly", Qt::LinkAction, Qt::NoModifier, Qt::LinkAction, Qt::LinkAction},
+    {"MoveOnly", Qt::MoveAction, Qt::NoModifier, Qt::MoveAction, Qt::IgnoreAction},
+};
+
+class DropTest : public StartFixture, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropTest, AFileDroppedIsOpenedAndNeverAnsweredWithMove)
+{
+    const DropCase& c = GetParam();
     const QString path = env.WriteFile(QStringLiteral("R5.tel"), "A         1\r\n");
     ASSERT_TRUE(Start());
     QWidget* window = Frame()->GetSafeHwnd();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     const QPoint at = window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const bool accepted = c.answered != Qt::IgnoreAction;
+
+    QDragEnterEvent enter(at, c.offered, &data, Qt::LeftButton, c.keys);
+    ASSERT_EQ(enter.proposedAction(), c.proposed);
     QApplication::sendEvent(window, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(enter.isAccepted(), accepted);
+    QDragMoveEvent move(at, c.offered, &data, Qt::LeftButton, c.keys);
+    QApplication::sendEvent(window, &move);
+    EXPECT_EQ(move.isAccepted(), accepted);
+    QDropEvent drop(at, c.offered, &data, Qt::LeftButton, c.keys);
     QApplication::sendEvent(window, &drop);
-    EXPECT_EQ(Document()->GetTitle(), Sjis("R5.tel"));
-    EXPECT_EQ(RecordCount(), 1);
+    EXPECT_EQ(drop.isAccepted(), accepted);
+    if (accepted) {
+        EXPECT_EQ(enter.dropAction(), c.answered);
+        EXPECT_EQ(move.dropAction(), c.answered);
+        EXPECT_EQ(drop.dropAction(), c.answered);
+    }
+
+    EXPECT_EQ(Document()->GetTitle(), accepted ? Sjis("R5.tel") : Sjis("無題"));
+    EXPECT_EQ(RecordCount(), accepted ? 1 : 0);
+    EXPECT_EQ(env.ReadFile(QStringLiteral("R5.tel")), QByteArray("A         1\r\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, DropTest, ::testing::ValuesIn(kDrops),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CKolvarAppTest, AboutCommandShowsTheAboutBox)
 {

@@ -27,6 +27,8 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
+    // Accepts local files offered for copying or linking, with that action; ignores anything else.
+    bool AcceptFiles(QDropEvent* e) const;
     void AdjustOuterSize();
     CFrameWnd* m_frame;
     QSize m_outerSize;
