@@ -1,7 +1,10 @@
 #include "CMainFrame.h"
 
 #include "CWinApp.h"
+#include "SystemMetrics.h"
 #include "resource.h"
+
+#include <algorithm>
 
 namespace {
 const char* const kSettings = "Settings";
@@ -30,8 +33,10 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     CWinApp* app = AfxGetApp();
     cs.x = int(app->GetProfileInt(kSettings, "Left_Position", cs.x));
     cs.y = int(app->GetProfileInt(kSettings, "Top_Position", cs.y));
-    cs.cx = int(app->GetProfileInt(kSettings, "Window_Width", cs.cx));
-    cs.cy = int(app->GetProfileInt(kSettings, "Window_Height", cs.cy));
+    // A window larger than all screens together shows nothing more and can exhaust the memory: the
+    // stored size is limited to them, while the stored position is used as it stands.
+    cs.cx = std::min(int(app->GetProfileInt(kSettings, "Window_Width", cs.cx)), GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    cs.cy = std::min(int(app->GetProfileInt(kSettings, "Window_Height", cs.cy)), GetSystemMetrics(SM_CYVIRTUALSCREEN));
     return CFrameWnd::PreCreateWindow(cs);
 }
 

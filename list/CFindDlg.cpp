@@ -4,6 +4,7 @@
 #include "CWinApp.h"
 #include "DDX.h"
 #include "MessageBox.h"
+#include "SystemMetrics.h"
 #include "resource.h"
 
 #include <QWidget>
@@ -53,7 +54,9 @@ BOOL CFindDlg::OnInitDialog()
     const int top = int(app->GetProfileInt(kSection, "Top", rect.top));
     const int right = int(app->GetProfileInt(kSection, "Width", rect.right));
     const int bottom = int(app->GetProfileInt(kSection, "Height", rect.bottom));
-    MoveWindow(left, top, Span(left, right), Span(top, bottom), TRUE);
+    // No larger than all screens together, wherever it stands.
+    MoveWindow(left, top, std::min(Span(left, right), GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+               std::min(Span(top, bottom), GetSystemMetrics(SM_CYVIRTUALSCREEN)), TRUE);
     CheckRadioButton(IDC_FIND_UP, IDC_FIND_DOWN, IDC_FIND_DOWN);
     return TRUE;
 }

@@ -196,10 +196,9 @@ const BadValue kBadValues[] = {
     {"HugeRectangle",
      {{"Left_Position", INT_MAX}, {"Top_Position", INT_MAX}, {"Window_Width", INT_MAX}, {"Window_Height", INT_MAX}},
      [](const Seen& seen, const Seen&) {
-         // As far as the window system can hold it.
+         // The position as far as the window system can hold it, the size no larger than the screens.
          EXPECT_EQ(seen.frame.topLeft(), QPoint(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-         EXPECT_GE(seen.frame.width(), QWIDGETSIZE_MAX);
-         EXPECT_GE(seen.frame.height(), QWIDGETSIZE_MAX);
+         EXPECT_EQ(seen.frame.size(), AllScreens().size());
      }},
     // The lowest int is the window system's own "choose for me".
     {"LowestRectangle",
@@ -314,6 +313,7 @@ TEST_P(FindPlaceTest, TheFindWindowOpensWhereverItWasStoredAndClosesAgain)
     ChooseMenuItem(ID_AP_FIND);
     QWidget* window = FindWindow();
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frameGeometry().size().boundedTo(AllScreens().size()), window->frameGeometry().size());
     QPixmap pixmap(400, 300);
     window->render(&pixmap);
     QTest::mouseClick(DlgItem<QPushButton>(window, IDCANCEL), Qt::LeftButton);

@@ -10,6 +10,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 using CMainFrameTest = StartFixture;
@@ -88,6 +91,40 @@ TEST_P(StoredRectTest, OnlyStoredValuesAreUsedAndEachMissingOneIsLeftToTheSystem
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, StoredRectTest, ::testing::ValuesIn(kStoredRects),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OversizeCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+const OversizeCase kOversizes[] = {
+    {"WiderThanTheScreens", 100000, 300},
+    {"TallerThanTheScreens", 420, 100000},
+    {"LargestInt", INT_MAX, INT_MAX},
+};
+
+class StoredOversizeTest : public StartFixture, public ::testing::WithParamInterface<OversizeCase> {};
+
+TEST_P(StoredOversizeTest, IsLimitedToTheScreensAtTheStoredPositionAndWhatTheWindowHasIsWrittenBack)
+{
+    const OversizeCase& c = GetParam();
+    Store("Settings/Left_Position", -50);
+    Store("Settings/Top_Position", 40);
+    Store("Settings/Window_Width", c.width);
+    Store("Settings/Window_Height", c.height);
+    ASSERT_TRUE(Start());
+    const QRect rect = OuterRect(Frame());
+    EXPECT_EQ(rect.topLeft(), QPoint(-50, 40));
+    EXPECT_EQ(rect.size(), QSize(std::min(c.width, AllScreens().width()), std::min(c.height, AllScreens().height())));
+    ASSERT_TRUE(CloseAndExit());
+    EXPECT_EQ(Stored("Settings/Left_Position").toInt(), -50);
+    EXPECT_EQ(Stored("Settings/Window_Width").toInt(), rect.width());
+    EXPECT_EQ(Stored("Settings/Window_Height").toInt(), rect.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, StoredOversizeTest, ::testing::ValuesIn(kOversizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CMainFrameTest, FailedStartWritesNoRectangleAndNoBarState)

@@ -14,7 +14,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
+
+QRect AllScreens()
+{
+    QRect all;
+    for (const QScreen* screen : QGuiApplication::screens())
+        all |= screen->geometry();
+    return all;
+}
 
 void StartFixture::SetUp()
 {

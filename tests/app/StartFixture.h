@@ -4,6 +4,7 @@
 #include "CKolvarApp.h"
 #include "TestEnvironment.h"
 
+#include <QRect>
 #include <QSettings>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ protected:
 private:
     QStringList m_arguments;
 };
+
+// The rectangle that encloses every screen.
+QRect AllScreens();
 
 class StartFixture : public ::testing::Test {
 protected:
