@@ -13,6 +13,7 @@
 #include "FrameWidget.h"
 #include "HandlerGuard.h"
 #include "KeyboardIndicators.h"
+#include "MenuStyle.h"
 #include "Resources.h"
 
 #include <QAbstractEventDispatcher>
@@ -223,6 +224,11 @@ void CFrameWnd::LoadMenu()
         });
         QObject::connect(menu, &QMenu::aboutToHide, m_connections.get(), [this] { SetMessageText(AFX_IDS_IDLEMESSAGE); });
     }
+    // Made after the menus, so that it is deleted after them with the menu bar.
+    auto* style = new MenuStyle;
+    style->setParent(menuBar);
+    for (QMenu* menu : menuBar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menu->setStyle(style);
 }
 
 void CFrameWnd::UpdateMenu(QMenu* menu)

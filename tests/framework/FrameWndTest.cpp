@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -74,6 +75,25 @@ TEST_F(FrameWndTest, ToolbarButtonsShowPromptAndTooltipOfTheirCommand)
     QWidget* button = toolBar->widgetForAction(save);
     QTest::mouseMove(button);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("作業中のﾌｧｲﾙを保存"));
+    QTest::mouseMove(Frame()->GetActiveView()->GetSafeHwnd());
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ﾚﾃﾞｨ"));
+}
+
+TEST_F(FrameWndTest, DisabledToolbarButtonsShowPromptAndTooltipToo)
+{
+    auto* toolBar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.GetSafeHwnd());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->GetSafeHwnd()));
+    Frame()->OnIdleUpdateCmdUI();
+    QAction* remove = Frame()->m_wndToolBar.GetItemAction(6);
+    ASSERT_FALSE(remove->isEnabled()) << "the test program has no handler for it";
+    QWidget* button = toolBar->widgetForAction(remove);
+    QTest::mouseMove(button);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ｱｸｾｽﾎﾟｲﾝﾄ,電話番号の削除"));
+    QHelpEvent help(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QCoreApplication::sendEvent(button, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("削除"));
+    QToolTip::hideText();
     QTest::mouseMove(Frame()->GetActiveView()->GetSafeHwnd());
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ﾚﾃﾞｨ"));
 }

@@ -79,6 +79,30 @@ TEST_F(MenuTest, ItemsShowTheirPromptInTheMessagePaneWhileHighlighted)
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ﾚﾃﾞｨ"));
 }
 
+TEST_F(MenuTest, DisabledItemsCanBeHighlightedAndShowTheirPrompt)
+{
+    QWidget* frame = Frame()->GetSafeHwnd();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QMenuBar* bar = Frame()->GetMainWindow()->menuBar();
+    QMenu* edit = Menu(1);
+    const QPoint title = bar->mapTo(frame, bar->actionGeometry(edit->menuAction()).center());
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    QAction* modify = MenuItem(1, ID_AP_MODIFY);
+    QAction* remove = MenuItem(1, ID_AP_DELETE);
+    ASSERT_FALSE(modify->isEnabled()) << "the test program has no handler for it";
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->activeAction(), modify);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ｱｸｾｽﾎﾟｲﾝﾄ,電話番号の修正"));
+    QTest::mouseMove(edit->windowHandle(), edit->actionGeometry(remove).center());
+    EXPECT_EQ(edit->activeAction(), remove);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ｱｸｾｽﾎﾟｲﾝﾄ,電話番号の削除"));
+    // Enter on a disabled item runs nothing and leaves the menu open.
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(HandlerLog().empty());
+    edit->hide();
+}
+
 struct AcceleratorCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
