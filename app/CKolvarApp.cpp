@@ -3,13 +3,10 @@
 #include "CAboutDlg.h"
 #include "CDirectoryDlg.h"
 #include "CCommandLineInfo.h"
-#include "CKolvarDoc.h"
-#include "CKolvarView.h"
-#include "CMainFrame.h"
 #include "CSelectBookDlg.h"
-#include "CSingleDocTemplate.h"
 #include "Catalogue.h"
 #include "DirectoryListing.h"
+#include "KolvarDocTemplate.h"
 #include "resource.h"
 
 namespace {
@@ -25,15 +22,10 @@ BEGIN_MESSAGE_MAP(CKolvarApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
 END_MESSAGE_MAP()
 
-CKolvarApp::CKolvarApp()
-{
-    SetBookChooser(this);
-}
+CKolvarApp::CKolvarApp() = default;
 
 CKolvarApp::~CKolvarApp()
 {
-    if (GetBookChooser() == this)
-        SetBookChooser(nullptr);
     // ExitInstance frees the entries; an application that never got there still owns them.
     for (CBookEntry* entry : m_Catalogue)
         delete entry;
@@ -53,8 +45,7 @@ BOOL CKolvarApp::InitInstance()
 
     BuildCatalogue();
     LoadStdProfileSettings(0);
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKolvarDoc), RUNTIME_CLASS(CMainFrame),
-                                          RUNTIME_CLASS(CKolvarView)));
+    AddDocTemplate(new KolvarDocTemplate(*this));
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);

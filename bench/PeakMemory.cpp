@@ -1,5 +1,6 @@
 #include "PeakMemory.h"
 
+#include "FindMessages.h"
 #include "PhoneBookBench.h"
 #include "ProgramSession.h"
 #include "resource.h"

@@ -3,6 +3,7 @@
 #include "BareBaseline.h"
 #include "CDocument.h"
 #include "CKolvarView.h"
+#include "FindMessages.h"
 #include "ProgramSession.h"
 #include "resource.h"
 

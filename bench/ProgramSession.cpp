@@ -3,8 +3,10 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CKolvarView.h"
+#include "FindMessages.h"
 #include "MessageQueue.h"
 #include "ModalHook.h"
+#include "RecordMessages.h"
 #include "resource.h"
 
 #include <QCoreApplication>

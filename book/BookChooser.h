@@ -10,6 +10,3 @@ public:
     // chosen entry's file name when the person confirms.
     virtual BOOL ChooseBook(BOOL bExistingOnly, CString& file) = 0;
 };
-
-void SetBookChooser(BookChooser* chooser);
-BookChooser* GetBookChooser();

@@ -1,6 +1,5 @@
 #include "CKolvarDoc.h"
 
-#include "BookChooser.h"
 #include "CAccessPoint.h"
 #include "CArchive.h"
 #include "CException.h"
@@ -9,9 +8,11 @@
 #include "FilePath.h"
 #include "MessageBox.h"
 #include "MessageQueue.h"
+#include "PhoneBookLines.h"
+#include "RecordMessages.h"
+#include "ViewRecordSink.h"
+#include "ViewRecordSource.h"
 #include "resource.h"
-
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CKolvarDoc)
 
@@ -32,42 +33,12 @@ void CKolvarDoc::Serialize(CArchive& ar)
     CView* view = GetView();
     if (!view)
         return;
-    if (ar.IsStoring())
-        WriteRecords(ar, *view);
-    else
-        ReadRecords(ar, *view);
-}
-
-void CKolvarDoc::ReadRecords(CArchive& ar, CView& view)
-{
-    CString line;
-    while (ar.ReadString(line)) {
-        std::unique_ptr<CAccessPoint> record;
-        try {
-            record = std::make_unique<CAccessPoint>();
-        } catch (const CMemoryException&) {
-            // Reading stops quietly at this line; the records posted so far make the phone book.
-            return;
-        }
-        record->Parse(line.view());
-        // From here on the record belongs to the list.
-        if (view.PostMessage(UM_ADDRECORD, 0, reinterpret_cast<LPARAM>(record.get())))
-            record.release();
-    }
-}
-
-void CKolvarDoc::WriteRecords(CArchive& ar, CView& view)
-{
-    const LRESULT count = view.SendMessage(UM_GETCOUNT);
-    // One line's storage for every record.
-    CString line;
-    for (LRESULT i = 0; i < count; ++i) {
-        const auto* record = reinterpret_cast<const CAccessPoint*>(view.SendMessage(UM_GETRECORD, WPARAM(i)));
-        if (record) {
-            record->Format(line);
-            line += "\r\n";
-            ar.WriteString(line);
-        }
+    if (ar.IsStoring()) {
+        ViewRecordSource source(*view);
+        WritePhoneBook(ar, source);
+    } else {
+        ViewRecordSink sink(*view);
+        ReadPhoneBook(ar, sink);
     }
 }
 
@@ -110,8 +81,7 @@ BOOL CKolvarDoc::ConfirmReplace(const CString& file)
 void CKolvarDoc::OnFileSaveAs()
 {
     CString file;
-    BookChooser* chooser = GetBookChooser();
-    if (!chooser || !chooser->ChooseBook(FALSE, file))
+    if (!m_pChooser || !m_pChooser->ChooseBook(FALSE, file))
         return;
     if (FileExists(file) && !ConfirmReplace(file))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The phone book document. It keeps no records: reading a file turns each line into a record and
 // posts it to the list view, and writing asks the view for its records one by one, a line each.
+#include "BookChooser.h"
 #include "CDocument.h"
 
 class CArchive;
@@ -20,6 +21,10 @@ public:
     BOOL OnOpenDocument(LPCTSTR pathName) override;
     BOOL OnSaveDocument(LPCTSTR pathName) override;
 
+    // The selection dialog through which Save and Save As pick a phone book; without one they do
+    // nothing.
+    void SetBookChooser(BookChooser* chooser) { m_pChooser = chooser; }
+
     // Save As: a phone book of the catalogue, asking before its file is replaced.
     void OnFileSaveAs();
     // Save: under the phone book's file name into the working directory (Save As when untitled).
@@ -31,8 +36,8 @@ protected:
 private:
     // The first view of the document, or null.
     CView* GetView() const;
-    static void ReadRecords(CArchive& ar, CView& view);
-    static void WriteRecords(CArchive& ar, CView& view);
     // The overwrite question for a file that exists; TRUE when the person answers Yes.
     static BOOL ConfirmReplace(const CString& file);
+
+    BookChooser* m_pChooser = nullptr;
 };

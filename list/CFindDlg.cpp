@@ -3,6 +3,7 @@
 #include "CKolvarView.h"
 #include "CWinApp.h"
 #include "DDX.h"
+#include "FindMessages.h"
 #include "MessageBox.h"
 #include "SystemMetrics.h"
 #include "resource.h"

@@ -4,8 +4,10 @@
 #include "CEditEntryDlg.h"
 #include "CFontDialog.h"
 #include "CWinApp.h"
+#include "FindMessages.h"
 #include "MessageBox.h"
 #include "MessageQueue.h"
+#include "RecordMessages.h"
 #include "SearchableListCtrl.h"
 #include "resource.h"
 

@@ -1,5 +1,6 @@
 #include "RecordSearch.h"
 
+#include "FindMessages.h"
 #include "Mbcs.h"
 #include "resource.h"
 

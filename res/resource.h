@@ -69,14 +69,3 @@ constexpr UINT IDS_COLUMN_WIDTH = 61242;
 constexpr UINT IDS_DELETE_QUESTION = 61243;
 constexpr UINT IDS_NOT_FOUND = 61244;
 
-// Private messages of the list view.
-constexpr UINT UM_ADDRECORD = WM_USER + 400;
-constexpr UINT UM_GETCOUNT = WM_USER + 401;
-constexpr UINT UM_GETRECORD = WM_USER + 402;
-constexpr UINT UM_FINDRECORD = WM_USER + 403;
-static_assert(UM_ADDRECORD == 0x0590 && UM_FINDRECORD == 0x0593);
-
-// Find flags, the wParam of UM_FINDRECORD.
-constexpr WPARAM FIND_DOWN = 0x0001;
-constexpr WPARAM FIND_UP = 0x0010;
-constexpr WPARAM FIND_IGNOREBLANK = 0x0100;

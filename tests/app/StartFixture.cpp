@@ -6,6 +6,7 @@
 #include "CView.h"
 #include "MessageQueue.h"
 #include "ModalHook.h"
+#include "RecordMessages.h"
 #include "resource.h"
 
 #include <QApplication>

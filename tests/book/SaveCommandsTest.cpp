@@ -35,14 +35,13 @@ protected:
     void SetUp() override
     {
         AfxSetModalTestMode(true);
-        SetBookChooser(&chooser);
+        doc.SetBookChooser(&chooser);
         doc.AddView(&view);
         view.Add("TOKYO", "03-1111");
         doc.SetModifiedFlag(TRUE);
     }
     void TearDown() override
     {
-        SetBookChooser(nullptr);
         EXPECT_TRUE(AfxTakeUnansweredModals().isEmpty()) << "a dialog nobody expected";
         EXPECT_FALSE(AfxHasQueuedModalActions()) << "an expected dialog did not come";
         AfxSetModalTestMode(false);

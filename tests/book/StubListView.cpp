@@ -1,5 +1,6 @@
 #include "StubListView.h"
 
+#include "RecordMessages.h"
 #include "resource.h"
 
 #include <QApplication>

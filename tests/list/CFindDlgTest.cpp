@@ -5,6 +5,7 @@
 #include "MessageQueue.h"
 #include "ModalAnswers.h"
 #include "ModalHook.h"
+#include "RecordMessages.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 

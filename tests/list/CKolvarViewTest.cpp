@@ -2,6 +2,7 @@
 #include "CWinApp.h"
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
+#include "RecordMessages.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 

@@ -1,6 +1,8 @@
 #include "CKolvarView.h"
 #include "CWinApp.h"
+#include "FindMessages.h"
 #include "MessageQueue.h"
+#include "RecordMessages.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 

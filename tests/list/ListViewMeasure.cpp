@@ -2,8 +2,10 @@
 //   list_tests --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_*'
 #include "CKolvarView.h"
 #include "CWinApp.h"
+#include "FindMessages.h"
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
+#include "RecordMessages.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 

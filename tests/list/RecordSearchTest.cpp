@@ -1,4 +1,5 @@
 #include "RecordSearch.h"
+#include "FindMessages.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 

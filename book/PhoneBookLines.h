@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A phone book file as lines: reading turns each line into a record, writing turns each record into a
+// line ended by CR LF. Where the records come from and go to is the caller's; no window is involved.
+#include "RecordSink.h"
+#include "RecordSource.h"
+
+class CArchive;
+
+// Parses every line of the archive into a new record and hands it to the sink at once, in file order.
+// Memory running out for a new record ends the reading quietly at that line. A read error raises
+// CFileException.
+void ReadPhoneBook(CArchive& ar, RecordSink& sink);
+
+// Writes the source's records in its order, one line each; a missing record writes nothing. A write
+// error raises CFileException.
+void WritePhoneBook(CArchive& ar, RecordSource& source);
