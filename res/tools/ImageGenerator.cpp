@@ -1,4 +1,4 @@
-// Draws the toolbar strip and the icons into res/images. Run once after a change to a drawing; the
+// Draws the toolbar strip, the icons and the file type icons into res/images. Run once after a change to a drawing; the
 // PNG files it writes are what the program ships:
 //   cmake --build build --target kolvar_image_generator && build/res/kolvar_image_generator res/images
 // Toolbar buttons are drawn on a 16 by 15 grid: without antialiasing at their own size, so that every
@@ -207,6 +207,37 @@ void NetworkIcon(QPainter& p)
     p.drawRoundedRect(QRectF(19, 19, 6, 6), 1.5, 1.5);
 }
 
+// The phone book file type: a sheet of paper with a folded corner and ruled lines, and the program's
+// blue phone book in front of it, so that a file manager shows which program the file belongs to.
+void PhoneBookFileIcon(QPainter& p)
+{
+    QPainterPath sheet;
+    sheet.moveTo(5, 1.5);
+    sheet.lineTo(20, 1.5);
+    sheet.lineTo(27, 8.5);
+    sheet.lineTo(27, 30.5);
+    sheet.lineTo(5, 30.5);
+    sheet.closeSubpath();
+    p.setPen(QPen(kGray, 1.0));
+    p.setBrush(kWhite);
+    p.drawPath(sheet);
+    p.setBrush(QColor(220, 220, 220));
+    QPainterPath corner;
+    corner.moveTo(20, 1.5);
+    corner.lineTo(20, 8.5);
+    corner.lineTo(27, 8.5);
+    corner.closeSubpath();
+    p.drawPath(corner);
+    p.setPen(QPen(QColor(150, 170, 200), 1.0));
+    for (qreal y = 6; y < 16; y += 3)
+        p.drawLine(QPointF(8, y), QPointF(17, y));
+    p.save();
+    p.translate(9, 13);
+    p.scale(0.55, 0.55);
+    ProgramIcon(p);
+    p.restore();
+}
+
 QImage Icon(const std::function<void(QPainter&)>& draw, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -246,5 +277,7 @@ int main(int argc, char* argv[])
          Save(Icon(NetworkIcon, 64), dir, QStringLiteral("about2@2x.png"));
     for (int size : {16, 24, 48, 64, 128, 256})
         ok = ok && Save(Icon(ProgramIcon, size), dir, QStringLiteral("kolvar-%1.png").arg(size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        ok = ok && Save(Icon(PhoneBookFileIcon, size), dir, QStringLiteral("phonebook-%1.png").arg(size));
     return ok ? 0 : 1;
 }
