@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth x11-utils x11-apps imagemagick
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
+  lintian appstream man-db
 )
 # `install-deps.sh fuzz`: also the compiler and run-time of the libFuzzer targets.
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)

@@ -1,4 +1,4 @@
-// The file dialog's size and date columns in Japanese, whatever the desktop's locale.
+// The file dialog's size, type and date columns in Japanese, whatever the desktop's locale.
 #include "FileDetailsModel.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
@@ -34,7 +34,7 @@ protected:
     FileDetailsModel details;
 };
 
-TEST_F(FileDetailsModelTest, SizeAndDateAreJapaneseAndOtherColumnsAsQtHasThem)
+TEST_F(FileDetailsModelTest, SizeTypeAndDateAreJapaneseAndTheNameAsQtHasIt)
 {
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     const QDateTime modified = QFileInfo(env.WorkDir() + QStringLiteral("/R4.tel")).lastModified();
@@ -42,5 +42,8 @@ TEST_F(FileDetailsModelTest, SizeAndDateAreJapaneseAndOtherColumnsAsQtHasThem)
     EXPECT_EQ(Text("R4.tel", 3), japanese.toString(modified, QLocale::ShortFormat));
     EXPECT_EQ(Text("R4.tel", 0), QStringLiteral("R4.tel"));
     EXPECT_EQ(Text("books", 1), QString());
+    EXPECT_EQ(Text("books", 2), QString::fromUtf8("フォルダー"));
+    const QModelIndex file = files.index(env.WorkDir() + QStringLiteral("/R4.tel"));
+    EXPECT_EQ(Text("R4.tel", 2), file.siblingAtColumn(2).data().toString());
 }
 } // namespace
