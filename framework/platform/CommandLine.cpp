@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "Resources.h"
+#include "TerminalColumns.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,9 @@ const char* const kQtOptionsWithValue[] = {"style", "stylesheet", "platform", "p
                                            "display", "geometry", "qmljsdebugger", "fontengine"};
 const char* const kQtFlags[] = {"widgetcount", "reverse"};
 
+const char* const kArgument = "ファイル";
+const char* const kArgumentDescription = "開く電話帳ファイル";
+
 void AddQtOption(QCommandLineParser& parser, const char* name, bool withValue)
 {
     QCommandLineOption option(QString::fromLatin1(name));
@@ -21,9 +25,17 @@ void AddQtOption(QCommandLineParser& parser, const char* name, bool withValue)
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
 }
+
+// One line of a help table: the name, then the description at the table's column.
+QString HelpRow(const QString& name, int nameColumns, const QString& description)
+{
+    const int padding = nameColumns - AfxTerminalColumns(name);
+    return QStringLiteral("  ") + name + QString(padding + 2, QLatin1Char(' ')) + description + QLatin1Char('\n');
+}
 } // namespace
 
-CommandLine::CommandLine(const QStringList& arguments, const QString& description) : m_description(description)
+CommandLine::CommandLine(const QStringList& arguments, const QString& description)
+    : m_description(description), m_programName(arguments.value(0))
 {
     // Qt's options are single words after one dash, like -platform; ours are -h, -?, -v or long ones.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -40,8 +52,9 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& descriptio
         AddQtOption(m_parser, name, true);
     for (const char* name : kQtFlags)
         AddQtOption(m_parser, name, false);
-    m_parser.addPositionalArgument(QString::fromUtf8("ファイル"), QString::fromUtf8("開く電話帳ファイル"),
+    m_parser.addPositionalArgument(QString::fromUtf8(kArgument), QString::fromUtf8(kArgumentDescription),
                                    QString::fromUtf8("[ファイル]"));
+    m_options = {help, version};
 
     if (!m_parser.parse(arguments)) {
         m_request = Refused;
@@ -71,13 +84,39 @@ QString CommandLine::Output() const
 {
     switch (m_request) {
     case ShowHelp:
-        return m_parser.helpText();
+        return HelpText();
     case ShowVersion:
         return m_description + QLatin1Char(' ') + AfxGetVersionText() + QLatin1Char('\n');
     case Refused:
-        return m_refusalShowsHelp ? m_refusal + m_parser.helpText() : m_refusal;
+        return m_refusalShowsHelp ? m_refusal + HelpText() : m_refusal;
     case OpenWindow:
         break;
     }
     return QString();
+}
+
+// Qt's help lines its descriptions up by characters, which puts a Japanese argument name's description
+// out of line on a terminal, where each of its characters takes two columns: this help counts columns.
+QString CommandLine::HelpText() const
+{
+    const QString argument = QString::fromUtf8(kArgument);
+    QStringList names;
+    for (const QCommandLineOption& option : m_options) {
+        QStringList dashed;
+        for (const QString& name : option.names())
+            dashed << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        names << dashed.join(QStringLiteral(", "));
+    }
+    int nameColumns = AfxTerminalColumns(argument);
+    for (const QString& name : names)
+        nameColumns = qMax(nameColumns, AfxTerminalColumns(name));
+
+    QString text = QString::fromUtf8("使い方: ") + m_programName + QString::fromUtf8(" [オプション] [ファイル]\n");
+    if (!m_description.isEmpty())
+        text += m_description + QLatin1Char('\n');
+    text += QString::fromUtf8("\nオプション:\n");
+    for (qsizetype i = 0; i < m_options.size(); ++i)
+        text += HelpRow(names[i], nameColumns, m_options[i].description());
+    text += QString::fromUtf8("\n引数:\n") + HelpRow(argument, nameColumns, QString::fromUtf8(kArgumentDescription));
+    return text;
 }

@@ -3,10 +3,12 @@
 #include "CWinApp.h"
 #include "ModalHook.h"
 #include "CommandLine.h"
+#include "TerminalColumns.h"
 #include "TestEnvironment.h"
 
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +84,30 @@ TEST_P(CommandLineTest, ArgumentsGiveTheShellCommandAndWhatIsPrinted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kolvar, CommandLineTest, ::testing::ValuesIn(kCases));
+
+// Each of ファイル's four characters takes two columns on a terminal.
+TEST(CommandLineHelpTest, DescriptionsStartInOneTerminalColumnWhateverTheScriptOfTheNames)
+{
+    const CommandLine line({QStringLiteral("kolvar"), QStringLiteral("--help")}, QString::fromUtf8("ポルメナ"));
+    const QStringList lines = line.Output().split(QLatin1Char('\n'));
+    QList<int> columns;
+    for (const char* description : {"オプションの説明を表示する。", "バージョン情報を表示する。", "開く電話帳ファイル"}) {
+        const auto row = std::find_if(lines.begin(), lines.end(),
+                                      [&](const QString& l) { return l.endsWith(QString::fromUtf8(description)); });
+        ASSERT_NE(row, lines.end()) << description;
+        columns << AfxTerminalColumns(row->left(row->size() - QString::fromUtf8(description).size()));
+    }
+    EXPECT_EQ(columns, QList<int>({columns[0], columns[0], columns[0]}));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("使い方: kolvar [オプション] [ファイル]")));
+}
+
+TEST(CommandLineHelpTest, TerminalColumnsCountWideCharactersTwice)
+{
+    EXPECT_EQ(AfxTerminalColumns(QStringLiteral("--help")), 6);
+    EXPECT_EQ(AfxTerminalColumns(QString::fromUtf8("ファイル")), 8);
+    EXPECT_EQ(AfxTerminalColumns(QString::fromUtf8("ｱｸｾｽﾎﾟｲﾝﾄ")), 9);
+    EXPECT_EQ(AfxTerminalColumns(QString::fromUtf8("電話番号：")), 10);
+}
 
 TEST(CommandLineNameTest, FileNameCodePage932CannotHoldIsRefusedWithAMessageNamingIt)
 {

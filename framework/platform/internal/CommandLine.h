@@ -26,11 +26,16 @@ public:
     int ExitCode() const { return m_request == Refused ? 2 : 0; }
 
 private:
+    QString HelpText() const;
+
     QCommandLineParser m_parser;
+    // The options the help describes, in its order.
+    QList<QCommandLineOption> m_options;
     Request m_request = OpenWindow;
     QString m_fileName;
     QString m_refusal;
     // A refusal for too many files shows the usage too; one for an unknown option names it alone.
     bool m_refusalShowsHelp = false;
     QString m_description;
+    QString m_programName;
 };
