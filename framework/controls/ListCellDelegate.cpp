@@ -1,5 +1,7 @@
 #include "ListCellDelegate.h"
 
+#include "ListViewModel.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -7,6 +9,10 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
+    // The selection is the item's state; the focus frames the whole row, painted by the list.
+    if (index.data(ListViewModel::StateRole).toUInt() & LVIS_SELECTED)
+        cell.state |= QStyle::State_Selected;
+    cell.state &= ~QStyle::State_HasFocus;
     const QString text = cell.text;
     cell.text.clear();
     const QWidget* widget = cell.widget;

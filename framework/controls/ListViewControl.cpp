@@ -11,10 +11,13 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
-#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 
@@ -49,16 +52,17 @@ LPARAM PackPoint(int x, int y)
 
 ListViewControl::ListViewControl(QWidget* parent, DWORD style)
     : QTableView(parent),
+      m_navigation(m_items, (style & LVS_SINGLESEL) != 0),
       m_model(new ListViewModel(
-          m_items, [this](int row, int subItem) { return CellText(row, subItem); }, this))
+          m_items, [this](int row, int subItem) { return CellText(row, subItem); }, this)),
+      m_changedFirst(INT_MAX)
 {
     setVerticalHeader(new UniformRowHeader(this));
     setModel(m_model);
     m_cells = new ListCellDelegate(this);
     setItemDelegate(m_cells);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                             : QAbstractItemView::ExtendedSelection);
+    // The items' flags are the selection; Qt's stays empty.
+    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setWordWrap(false);
@@ -84,12 +88,11 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
     header->setVisible(!(style & LVS_NOCOLUMNHEADER));
     // Widths are the user's and the program's only: never measured from the contents.
     disconnect(header, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
+    // A press on a section selects nothing: the table view would make a column current.
+    disconnect(header, &QHeaderView::sectionPressed, this, nullptr);
+    disconnect(header, &QHeaderView::sectionEntered, this, nullptr);
     connect(header, &QHeaderView::sectionClicked, this, &ListViewControl::OnHeaderClicked);
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ListViewControl::OnSelectionChanged);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { OnCurrentChanged(current); });
     connect(&ControlHost::Instance(), &ControlHost::messagesDispatched, this, &ListViewControl::Flush);
 
     if (parent)
@@ -156,10 +159,7 @@ bool ListViewControl::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     case WM_DESTROY:
         // The items go with the window; whatever their data pointed to is no longer asked for.
-        {
-            QScopedValueRollback<bool> guard(m_updatingView, true);
-            m_model->Reset([this] { m_items.Clear(); });
-        }
+        DeleteAllItems();
         result = 0;
         return true;
     default:
@@ -172,19 +172,18 @@ LRESULT ListViewControl::InsertItem(const LVITEM* item)
     if (!item || item->iItem < 0 || item->iSubItem != 0)
         return -1;
     const int index = std::min(item->iItem, m_items.Count());
-    const bool append = index == m_items.Count();
-    if (!append)
-        Flush();
+    const LPARAM data = (item->mask & LVIF_PARAM) ? item->lParam : 0;
     try {
-        m_items.Insert(index, (item->mask & LVIF_PARAM) ? item->lParam : 0);
+        m_items.ReserveOneMore();
     } catch (const std::bad_alloc&) {
         return -1;
     }
-    if (append) {
+    if (index == m_items.Count()) {
+        m_items.Insert(index, data);
         ScheduleFlush();
     } else {
-        QScopedValueRollback<bool> guard(m_updatingView, true);
-        m_model->RowInserted(index);
+        Flush();
+        m_model->InsertRow(index, [&] { m_items.Insert(index, data); });
     }
     return index;
 }
@@ -194,25 +193,20 @@ BOOL ListViewControl::DeleteItem(int index)
     if (!m_items.IsValid(index))
         return FALSE;
     Flush();
-    const int focused = m_items.Focused();
-    {
-        QScopedValueRollback<bool> guard(m_updatingView, true);
-        m_model->RemoveRow(index, [&] { m_items.Remove(index); });
-    }
-    if (focused == index) {
-        m_focusStale = true;
-        ScheduleFlush();
-    }
+    const bool focused = m_items.Focused() == index;
+    m_model->RemoveRow(index, [&] { m_items.Remove(index); });
+    // The focus has passed to the item now in the removed one's place.
+    if (focused)
+        StatesChanged(m_items.Focused(), m_items.Focused());
     return TRUE;
 }
 
 BOOL ListViewControl::DeleteAllItems()
 {
-    QScopedValueRollback<bool> guard(m_updatingView, true);
     m_model->Reset([this] { m_items.Clear(); });
     m_cells->Forget();
-    m_selectionStale = false;
-    m_focusStale = false;
+    m_changedFirst = INT_MAX;
+    m_changedLast = -1;
     return TRUE;
 }
 
@@ -256,13 +250,20 @@ BOOL ListViewControl::SetItemState(int index, const LVITEM* item)
 {
     if (!item || (index != -1 && !m_items.IsValid(index)))
         return FALSE;
+    const int focused = m_items.Focused();
     const bool changed = index == -1 ? m_items.SetStateOfAll(item->state, item->stateMask)
                                      : m_items.SetState(index, item->state, item->stateMask);
-    if (changed) {
-        // Rebuilt from the flags at the next flush, however many items changed in between.
-        m_selectionStale = m_selectionStale || (item->stateMask & LVIS_SELECTED);
-        m_focusStale = m_focusStale || (item->stateMask & LVIS_FOCUSED);
-        ScheduleFlush();
+    if (!changed)
+        return TRUE;
+    // The item the program gives the focus is where the person's Shift extends from.
+    if ((item->stateMask & item->state & LVIS_FOCUSED) && m_items.Focused() >= 0)
+        m_items.SetAnchor(m_items.Focused());
+    if (index == -1) {
+        StatesChanged(0, m_items.Count() - 1);
+    } else {
+        StatesChanged(index, index);
+        if (focused >= 0 && focused != m_items.Focused())
+            StatesChanged(focused, focused);
     }
     return TRUE;
 }
@@ -272,8 +273,7 @@ BOOL ListViewControl::EnsureVisible(int index)
     if (!m_items.IsValid(index))
         return FALSE;
     Flush();
-    if (m_model->ColumnCount() > 0)
-        scrollTo(m_model->index(index, 0), QAbstractItemView::EnsureVisible);
+    ScrollToRow(index);
     return TRUE;
 }
 
@@ -288,17 +288,12 @@ LRESULT ListViewControl::InsertColumn(int index, const LVCOLUMN* column)
         (column->mask & LVCF_FMT) ? column->fmt : LVCFMT_LEFT,
         (column->mask & LVCF_SUBITEM) ? column->iSubItem : index};
     try {
-        QScopedValueRollback<bool> guard(m_updatingView, true);
         m_model->InsertColumn(index, std::move(description));
     } catch (const std::bad_alloc&) {
         return -1;
     }
     if (column->mask & LVCF_WIDTH)
         horizontalHeader()->resizeSection(index, std::max(0, column->cx));
-    // Qt's selection and current item cover cells: show them again over the new column.
-    m_selectionStale = m_items.SelectedCount() > 0;
-    m_focusStale = m_items.Focused() >= 0;
-    ScheduleFlush();
     return index;
 }
 
@@ -329,12 +324,9 @@ BOOL ListViewControl::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
     if (!compare)
         return FALSE;
     Flush();
-    {
-        QScopedValueRollback<bool> guard(m_updatingView, true);
-        m_model->Reset([&] { m_items.Sort(compare, lParamSort); });
-    }
-    ShowSelection();
-    ShowFocus();
+    m_model->Reset([&] { m_items.Sort(compare, lParamSort); });
+    m_changedFirst = INT_MAX;
+    m_changedLast = -1;
     return TRUE;
 }
 
@@ -355,33 +347,33 @@ LRESULT ListViewControl::Notify(NMHDR& header, int code)
     return host.Send(this, WM_REFLECT_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-QString ListViewControl::CellText(int row, int subItem)
+std::string_view ListViewControl::CellBytes(int row, int subItem, char* buffer, int size)
 {
-    char buffer[kTextBufferSize] = "";
+    buffer[0] = '\0';
     NMLVDISPINFO info;
     info.item.mask = LVIF_TEXT;
     info.item.iItem = row;
     info.item.iSubItem = subItem;
     info.item.lParam = m_items.Data(row);
     info.item.pszText = buffer;
-    info.item.cchTextMax = kTextBufferSize;
+    info.item.cchTextMax = size;
     Notify(info.hdr, LVN_GETDISPINFO);
     const char* text = info.item.pszText;
     if (!text || text == LPSTR_TEXTCALLBACK)
         return {};
     // The answer may point to a text of its own instead of filling the buffer.
-    const std::size_t length = text == buffer ? strnlen(buffer, kTextBufferSize) : std::strlen(text);
-    return cp932::ToUnicode(std::string_view(text, length));
+    return text == buffer ? std::string_view(buffer, strnlen(buffer, std::size_t(size))) : std::string_view(text);
+}
+
+QString ListViewControl::CellText(int row, int subItem)
+{
+    char buffer[kTextBufferSize];
+    return cp932::ToUnicode(CellBytes(row, subItem, buffer, kTextBufferSize));
 }
 
 int ListViewControl::RowHeight() const
 {
     return fontMetrics().height() + 4;
-}
-
-void ListViewControl::keyboardSearch(const QString&)
-{
-    // Searching by typed letters would ask for the texts of every row; the program has its own find.
 }
 
 bool ListViewControl::event(QEvent* e)
@@ -405,6 +397,30 @@ void ListViewControl::changeEvent(QEvent* e)
     QTableView::changeEvent(e);
 }
 
+void ListViewControl::paintEvent(QPaintEvent* e)
+{
+    QTableView::paintEvent(e);
+    const int focused = m_items.Focused();
+    if (!hasFocus() || focused < 0 || focused >= m_model->rowCount() || m_model->ColumnCount() == 0)
+        return;
+    // The focus frames the whole row, across every column.
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = QRect(horizontalHeader()->sectionViewportPosition(0), rowViewportPosition(focused),
+                       horizontalHeader()->length(), rowHeight(focused));
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    frame.backgroundColor = palette().color(m_items.IsSelected(focused) ? QPalette::Highlight : QPalette::Base);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+void ListViewControl::focusInEvent(QFocusEvent* e)
+{
+    // Qt's item view would make its first row current: the focus item is the items' own.
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+}
+
 void ListViewControl::keyPressEvent(QKeyEvent* e)
 {
     // The notification comes first; the key then does what it does in the list.
@@ -416,14 +432,110 @@ void ListViewControl::keyPressEvent(QKeyEvent* e)
         if (!alive)
             return;
     }
-    QTableView::keyPressEvent(e);
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    int target = -1;
+    if (NavigationTarget(e->key(), target)) {
+        m_navigation.MoveFocus(target, modifiers);
+        ShowUserChange();
+    } else if (e->key() == Qt::Key_Space) {
+        m_navigation.Space(modifiers);
+        ShowUserChange();
+    } else if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(bar->value() + (e->key() == Qt::Key_Left ? -1 : 1) * bar->singleStep());
+    } else {
+        e->ignore();
+    }
+}
+
+bool ListViewControl::NavigationTarget(int key, int& target) const
+{
+    const int count = m_items.Count();
+    if (count == 0)
+        return false;
+    const int focused = m_items.Focused();
+    int first = 0;
+    int last = 0;
+    VisibleRows(first, last);
+    const int page = std::max(last - first, 1);
+    switch (key) {
+    case Qt::Key_Up:
+        target = std::max(focused - 1, 0);
+        return true;
+    case Qt::Key_Down:
+        target = std::min(focused + 1, count - 1);
+        return true;
+    case Qt::Key_Home:
+        target = 0;
+        return true;
+    case Qt::Key_End:
+        target = count - 1;
+        return true;
+    case Qt::Key_PageUp:
+        // To the top of the page, and from there a page further.
+        target = focused < 0 || focused > first ? first : std::max(focused - page, 0);
+        return true;
+    case Qt::Key_PageDown:
+        target = focused < last ? last : std::min(focused + page, count - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListViewControl::VisibleRows(int& first, int& last) const
+{
+    const int rows = m_model->rowCount();
+    first = std::max(rowAt(0), 0);
+    last = first;
+    const int height = viewport()->height();
+    while (last + 1 < rows && rowViewportPosition(last + 1) + rowHeight(last + 1) <= height)
+        ++last;
+}
+
+void ListViewControl::ScrollToRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    // Rows just announced have no place in the scroll range until the view lays them out.
+    executeDelayedItemsLayout();
+    const int top = rowViewportPosition(row);
+    const int height = rowHeight(row);
+    const int room = viewport()->height();
+    if (top >= 0 && top + height <= room)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        bar->setValue(bar->value() + (top < 0 ? top : top + height - room));
+    } else {
+        // Every row has the same height: the bar counts rows.
+        const int rows = std::max(room / std::max(height, 1), 1);
+        bar->setValue(top < 0 ? row : row - rows + 1);
+    }
+}
+
+void ListViewControl::ShowUserChange()
+{
+    StatesChanged(0, m_items.Count() - 1);
+    Flush();
+    ScrollToRow(m_items.Focused());
+}
+
+void ListViewControl::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
+        return;
+    // Anywhere across the row, past the last column too.
+    const int row = rowAt(e->position().toPoint().y());
+    m_navigation.Press(row < m_model->rowCount() ? row : -1, e->button(), e->modifiers());
+    ShowUserChange();
 }
 
 void ListViewControl::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    QPointer<ListViewControl> alive(this);
-    QTableView::mouseDoubleClickEvent(e);
-    if (alive && e->button() == Qt::LeftButton) {
+    // The second press of a double click is a press like the first.
+    mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) {
         NMHDR header;
         AfxCallHandler([&] { Notify(header, NM_DBLCLK); });
     }
@@ -452,76 +564,25 @@ void ListViewControl::ScheduleFlush()
         Qt::QueuedConnection);
 }
 
+void ListViewControl::StatesChanged(int first, int last)
+{
+    if (first > last)
+        return;
+    m_changedFirst = std::min(m_changedFirst, first);
+    m_changedLast = std::max(m_changedLast, last);
+    ScheduleFlush();
+}
+
 void ListViewControl::Flush()
 {
-    if (m_model->HasUnshownRows()) {
-        QScopedValueRollback<bool> guard(m_updatingView, true);
-        m_model->ShowAppendedRows();
+    m_model->ShowAppendedRows();
+    if (m_changedFirst <= m_changedLast) {
+        const int first = m_changedFirst;
+        const int last = m_changedLast;
+        m_changedFirst = INT_MAX;
+        m_changedLast = -1;
+        m_model->StatesChanged(first, last);
     }
-    if (m_selectionStale) {
-        m_selectionStale = false;
-        ShowSelection();
-    }
-    if (m_focusStale) {
-        m_focusStale = false;
-        ShowFocus();
-    }
-}
-
-void ListViewControl::ShowSelection()
-{
-    QItemSelection selection;
-    const int lastColumn = m_model->ColumnCount() - 1;
-    if (lastColumn >= 0 && m_items.SelectedCount() > 0) {
-        const int rows = m_model->rowCount();
-        for (int top = 0; top < rows; ++top) {
-            if (!m_items.IsSelected(top))
-                continue;
-            int bottom = top;
-            while (bottom + 1 < rows && m_items.IsSelected(bottom + 1))
-                ++bottom;
-            selection.append(QItemSelectionRange(m_model->index(top, 0), m_model->index(bottom, lastColumn)));
-            top = bottom;
-        }
-    }
-    QScopedValueRollback<bool> guard(m_updatingView, true);
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-}
-
-void ListViewControl::ShowFocus()
-{
-    const int focused = m_items.Focused();
-    const QModelIndex current = focused >= 0 && focused < m_model->rowCount() && m_model->ColumnCount() > 0
-                                    ? m_model->index(focused, 0)
-                                    : QModelIndex();
-    // Moving the focus does not scroll the list.
-    QScopedValueRollback<bool> guard(m_updatingView, true);
-    const bool autoScroll = hasAutoScroll();
-    setAutoScroll(false);
-    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    setAutoScroll(autoScroll);
-}
-
-void ListViewControl::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    if (m_updatingView)
-        return;
-    for (const QItemSelectionRange& range : deselected)
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            m_items.SetState(row, 0, LVIS_SELECTED);
-    for (const QItemSelectionRange& range : selected)
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            m_items.SetState(row, LVIS_SELECTED, LVIS_SELECTED);
-}
-
-void ListViewControl::OnCurrentChanged(const QModelIndex& current)
-{
-    if (m_updatingView)
-        return;
-    if (current.isValid())
-        m_items.SetState(current.row(), LVIS_FOCUSED, LVIS_FOCUSED);
-    else if (m_items.Focused() >= 0)
-        m_items.SetState(m_items.Focused(), 0, LVIS_FOCUSED);
 }
 
 void ListViewControl::OnHeaderClicked(int section)

@@ -95,17 +95,25 @@ void StableSort(std::vector<Item>& items, PFNLVCOMPARE compare, LPARAM lParamSor
 
 } // namespace
 
+void ListViewItems::ReserveOneMore()
+{
+    // Doubling, as the arrays would grow by themselves: items appended one by one stay cheap.
+    auto reserve = [](auto& array) {
+        if (array.size() == array.capacity())
+            array.reserve(std::max<std::size_t>(16, array.size() * 2));
+    };
+    reserve(m_data);
+    reserve(m_states);
+}
+
 void ListViewItems::Insert(int index, LPARAM lParam)
 {
     m_data.insert(m_data.begin() + index, lParam);
-    try {
-        m_states.insert(m_states.begin() + index, 0);
-    } catch (...) {
-        m_data.erase(m_data.begin() + index);
-        throw;
-    }
+    m_states.insert(m_states.begin() + index, 0);
     if (m_focused >= index)
         ++m_focused;
+    if (m_anchor >= index)
+        ++m_anchor;
 }
 
 void ListViewItems::Remove(int index)
@@ -121,6 +129,10 @@ void ListViewItems::Remove(int index)
         if (m_focused >= 0)
             m_states[std::size_t(m_focused)] |= LVIS_FOCUSED;
     }
+    if (m_anchor > index)
+        --m_anchor;
+    else if (m_anchor == index)
+        m_anchor = std::min(index, Count() - 1);
 }
 
 void ListViewItems::Clear()
@@ -131,6 +143,7 @@ void ListViewItems::Clear()
     m_states.shrink_to_fit();
     m_selectedCount = 0;
     m_focused = -1;
+    m_anchor = -1;
 }
 
 bool ListViewItems::SetState(int index, UINT state, UINT mask)
@@ -166,6 +179,16 @@ bool ListViewItems::SetStateOfAll(UINT state, UINT mask)
     for (int i = 0; i < Count(); ++i)
         changed = SetState(i, state, mask) || changed;
     return changed;
+}
+
+void ListViewItems::SelectOnly(int first, int last)
+{
+    if (first > last)
+        std::swap(first, last);
+    ClearSelection();
+    for (int i = first; i <= last; ++i)
+        m_states[std::size_t(i)] |= LVIS_SELECTED;
+    m_selectedCount = last - first + 1;
 }
 
 bool ListViewItems::ClearSelection()
@@ -204,6 +227,7 @@ void ListViewItems::Sort(PFNLVCOMPARE compare, LPARAM lParamSort)
     // Most sorts follow a header click on a list that nobody has selected in: the data alone move.
     if (m_selectedCount == 0 && m_focused < 0) {
         StableSort(m_data, compare, lParamSort);
+        m_anchor = -1;
         return;
     }
     std::vector<StatedItem> items(m_data.size());
@@ -211,10 +235,13 @@ void ListViewItems::Sort(PFNLVCOMPARE compare, LPARAM lParamSort)
         items[i] = {m_data[i], m_states[i]};
     StableSort(items, compare, lParamSort);
     m_focused = -1;
+    m_anchor = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         m_data[i] = items[i].lParam;
         m_states[i] = items[i].state;
         if (items[i].state & LVIS_FOCUSED)
             m_focused = int(i);
     }
+    // A range of the selection is extended from the focus again, wherever the sort put it.
+    m_anchor = m_focused;
 }

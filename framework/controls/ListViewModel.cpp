@@ -1,5 +1,7 @@
 #include "ListViewModel.h"
 
+#include <algorithm>
+
 namespace {
 Qt::Alignment AlignmentOf(int fmt)
 {
@@ -38,6 +40,8 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
         return m_textSource(index.row(), ColumnAt(index.column()).subItem);
     case Qt::TextAlignmentRole:
         return int(AlignmentOf(ColumnAt(index.column()).fmt));
+    case StateRole:
+        return m_items.State(index.row());
     default:
         return {};
     }
@@ -71,11 +75,12 @@ void ListViewModel::ShowAppendedRows()
     endInsertRows();
 }
 
-void ListViewModel::RowInserted(int row)
+void ListViewModel::StatesChanged(int first, int last)
 {
-    beginInsertRows(QModelIndex(), row, row);
-    ++m_rows;
-    endInsertRows();
+    last = std::min(last, m_rows - 1);
+    if (first > last || ColumnCount() == 0)
+        return;
+    emit dataChanged(index(first, 0), index(last, ColumnCount() - 1), {StateRole});
 }
 
 void ListViewModel::InsertColumn(int column, Column description)

@@ -5,6 +5,7 @@
 #include "ModalAnswers.h"
 #include "TestEnvironment.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -87,9 +89,13 @@ protected:
         m_view->MoveWindow(0, 0, 400, 300);
         List().InsertColumn(0, "Name", LVCFMT_LEFT, 120);
         List().InsertColumn(1, "Tel", LVCFMT_LEFT, 120);
+        // Every change of the items must reach Qt as its model contract says; a breach ends the run.
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            Table()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void TearDown() override
     {
+        m_tester.reset();
         m_view->DestroyWindow();
         AfxDrainMessages();
     }
@@ -141,18 +147,16 @@ protected:
             rows.push_back(i);
         return rows;
     }
-    std::vector<int> QtSelected()
+    std::vector<int> ShownSelected()
     {
-        std::vector<int> rows;
-        for (const QModelIndex& index : Table()->selectionModel()->selectedRows())
-            rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
+        AfxDrainMessages();
+        return RowsShownSelected(Table());
     }
     void Select(int index, UINT state = LVIS_SELECTED) { List().SetItemState(index, state, state); }
 
     QWidget m_parent;
     RecordingListView* m_view = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
 
 TEST_F(ListCtrlTest, AppendedItemsReachTheViewInOneNotificationOnceTheQueueIsDrained)
@@ -235,31 +239,28 @@ TEST_F(ListCtrlTest, GetNextItemWalksTheSelectionAndTheFocusIsOne)
 TEST_F(ListCtrlTest, WhatTheProgramSelectsShowsInTheView)
 {
     Fill({0, 1, 2, 3, 4});
+    Show();
     List().SetItem(3, 0, LVIF_STATE, nullptr, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED, 0);
     Select(1);
-    AfxDrainMessages();
-    EXPECT_EQ(QtSelected(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(Table()->currentIndex().row(), 3);
+    EXPECT_EQ(ShownSelected(), (std::vector<int>{1, 3}));
     List().SetItemState(3, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    AfxDrainMessages();
-    EXPECT_EQ(QtSelected(), std::vector<int>{1});
-    EXPECT_FALSE(Table()->currentIndex().isValid());
+    EXPECT_EQ(ShownSelected(), std::vector<int>{1});
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), -1);
 }
 
 TEST_F(ListCtrlTest, ClearingTheSelectionItemByItemIsOneChangeOfTheView)
 {
     for (int i = 0; i < 20000; ++i)
         Append(i);
-    AfxDrainMessages();
+    Show();
     List().SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
-    AfxDrainMessages();
-    ASSERT_EQ(Table()->selectionModel()->selectedRows().size(), 20000);
-    QSignalSpy changes(Table()->selectionModel(), &QItemSelectionModel::selectionChanged);
+    ASSERT_EQ(ShownSelected().size(), std::size_t(Table()->rowAt(Table()->viewport()->height() - 1) + 1));
+    QSignalSpy changes(Table()->model(), &QAbstractItemModel::dataChanged);
     for (int i = 0; i < 20000; ++i)
         List().SetItem(i, 0, LVIF_STATE, nullptr, 0, 0, LVIS_SELECTED, 0);
     AfxDrainMessages();
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_TRUE(QtSelected().empty());
+    EXPECT_TRUE(ShownSelected().empty());
     EXPECT_EQ(List().GetSelectedCount(), 0u);
 }
 
@@ -270,14 +271,13 @@ TEST_F(ListCtrlTest, ClearingEverySelectionAtOnceLeavesTheFocusAndShowsInTheView
     Select(3);
     Select(4, LVIS_FOCUSED);
     Select(5);
-    AfxDrainMessages();
+    Show();
+    ASSERT_EQ(ShownSelected(), (std::vector<int>{1, 3, 5}));
     List().SetItemState(-1, 0, LVIS_SELECTED);
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(List().GetSelectedCount(), 0u);
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 4);
-    AfxDrainMessages();
-    EXPECT_TRUE(QtSelected().empty());
-    EXPECT_EQ(Table()->currentIndex().row(), 4);
+    EXPECT_TRUE(ShownSelected().empty());
     // The count the selection queries rely on stays true afterwards.
     Select(2);
     EXPECT_EQ(List().GetSelectedCount(), 1u);
@@ -296,11 +296,14 @@ TEST_F(ListCtrlTest, WhatThePersonSelectsShowsInTheFlags)
     ClickRow(Table(), 4, Qt::ControlModifier);
     EXPECT_EQ(Selected(), (std::vector<int>{2, 4}));
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 4);
+    EXPECT_EQ(ShownSelected(), (std::vector<int>{2, 4}));
+    // Shift selects the run from the anchor, the item last clicked, and nothing else.
     QTest::keyClick(Table(), Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(Selected(), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(Selected(), (std::vector<int>{4, 5}));
     QTest::keyClick(Table(), Qt::Key_Up);
     EXPECT_EQ(Selected(), std::vector<int>{4});
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 4);
+    EXPECT_EQ(ShownSelected(), std::vector<int>{4});
 }
 
 TEST_F(ListCtrlTest, APersonsClickAfterTheProgramsSelectionStartsFromIt)
@@ -311,19 +314,19 @@ TEST_F(ListCtrlTest, APersonsClickAfterTheProgramsSelectionStartsFromIt)
     // No drain: the click itself must see the selection the program set.
     ClickRow(Table(), 3, Qt::ControlModifier);
     EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(QtSelected(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ShownSelected(), (std::vector<int>{1, 3}));
 }
 
 TEST_F(ListCtrlTest, AnItemInsertedIntoASelectedRunIsNotSelected)
 {
     Fill({0, 1, 2, 3});
+    Show();
     Select(1);
     Select(2);
     AfxDrainMessages();
     InsertAt(2, 9);
-    AfxDrainMessages();
     EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(QtSelected(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ShownSelected(), (std::vector<int>{1, 3}));
 }
 
 TEST_F(ListCtrlTest, RemovingTheFocusedItemPassesTheFocusToItsPlace)
@@ -335,8 +338,6 @@ TEST_F(ListCtrlTest, RemovingTheFocusedItemPassesTheFocusToItsPlace)
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 1);
     ASSERT_TRUE(List().DeleteItem(1));
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 0);
-    AfxDrainMessages();
-    EXPECT_EQ(Table()->currentIndex().row(), 0);
 }
 
 int CompareTens(LPARAM a, LPARAM b, LPARAM calls)
@@ -348,6 +349,7 @@ int CompareTens(LPARAM a, LPARAM b, LPARAM calls)
 TEST_F(ListCtrlTest, SortingIsStableAndTheStatesTravelWithTheItems)
 {
     Fill({31, 10, 32, 11, 20, 30});
+    Show();
     Select(2, LVIS_SELECTED);     // 32
     Select(1, LVIS_FOCUSED);      // 10
     AfxDrainMessages();
@@ -358,9 +360,8 @@ TEST_F(ListCtrlTest, SortingIsStableAndTheStatesTravelWithTheItems)
     EXPECT_EQ(Data(), (std::vector<int>{10, 11, 20, 31, 32, 30}));
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(Selected(), std::vector<int>{4});
-    EXPECT_EQ(QtSelected(), std::vector<int>{4});
+    EXPECT_EQ(ShownSelected(), std::vector<int>{4});
     EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), 0);
-    EXPECT_EQ(Table()->currentIndex().row(), 0);
 }
 
 TEST_F(ListCtrlTest, AHeaderClickIsAColumnClickAndSelectsNothing)
@@ -371,7 +372,7 @@ TEST_F(ListCtrlTest, AHeaderClickIsAColumnClickAndSelectsNothing)
     ClickHeaderSection(Table()->horizontalHeader(), 0);
     EXPECT_EQ(m_view->clickedColumns, (std::vector<int>{1, 0}));
     EXPECT_EQ(List().GetSelectedCount(), 0u);
-    EXPECT_TRUE(QtSelected().empty());
+    EXPECT_TRUE(ShownSelected().empty());
 }
 
 TEST_F(ListCtrlTest, KeysReachTheViewAsVirtualKeys)

@@ -6,12 +6,14 @@
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -42,9 +44,12 @@ protected:
         List().InsertColumn(0, "Number", LVCFMT_LEFT, 120);
         m_parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_parent));
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            Table()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void TearDown() override
     {
+        m_tester.reset();
         m_view->DestroyWindow();
         AfxDrainMessages();
     }
@@ -87,6 +92,7 @@ protected:
 
     QWidget m_parent;
     NumberListView* m_view = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
 
 TEST_F(ListRowsTest, RowsFollowInsertsAndRemovalsAnywhere)
@@ -120,8 +126,7 @@ TEST_F(ListRowsTest, RowsFollowInsertsAndRemovalsAnywhere)
     ClickRow(Table(), 17);
     Settle();
     EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 17);
-    EXPECT_EQ(Table()->selectionModel()->selectedRows().size(), 1);
-    EXPECT_EQ(Table()->selectionModel()->selectedRows().front().row(), 17);
+    EXPECT_EQ(RowsShownSelected(Table()), std::vector<int>{17});
 }
 
 TEST_F(ListRowsTest, RowsFollowEmptyingAndAnotherFont)

@@ -247,7 +247,7 @@ TEST_F(FindWindowTest, EnterFindsTheNextMatchEachTimeAndTheFocusGoesToTheList)
         QCoreApplication::processEvents();
         ASSERT_EQ(Selected().size(), 1u);
         EXPECT_EQ(Focused(), Selected()[0]);
-        EXPECT_EQ(Table()->currentIndex().row(), Selected()[0]);
+        EXPECT_EQ(RowsShownSelected(Table()), Selected());
         EXPECT_EQ(QApplication::focusWidget(), Table());
         hits.push_back(Selected()[0]);
     }

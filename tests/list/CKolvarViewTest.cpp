@@ -427,8 +427,12 @@ TEST_F(KolvarViewTest, KeysAndTheDoubleClickCallTheEditingOperationsWhateverShif
         Qt::Key key;
         const char* command;
     };
-    const Case cases[] = {{Qt::Key_Return, "modify"}, {Qt::Key_Enter, "modify"}, {Qt::Key_Insert, "add"},
-                          {Qt::Key_Delete, "delete"}, {Qt::Key_A, nullptr},      {Qt::Key_Space, nullptr}};
+    // The list's own keys move the focus and the selection, and call nothing.
+    const Case cases[] = {{Qt::Key_Return, "modify"}, {Qt::Key_Enter, "modify"},  {Qt::Key_Insert, "add"},
+                          {Qt::Key_Delete, "delete"}, {Qt::Key_A, nullptr},       {Qt::Key_Space, nullptr},
+                          {Qt::Key_Home, nullptr},    {Qt::Key_End, nullptr},     {Qt::Key_Up, nullptr},
+                          {Qt::Key_Down, nullptr},    {Qt::Key_PageUp, nullptr},  {Qt::Key_PageDown, nullptr},
+                          {Qt::Key_Left, nullptr},    {Qt::Key_Right, nullptr}};
     CreateView();
     Show();
     Post({"a", "b"});
@@ -507,7 +511,12 @@ TEST_F(KolvarViewTest, TheWindowIsAReportWithAClickableHeaderAndManySelectable)
     EXPECT_EQ(cs.style, LVS_REPORT | WS_CHILD | WS_VISIBLE | WS_BORDER);
     CreateView();
     EXPECT_TRUE(Table()->horizontalHeader()->sectionsClickable());
-    EXPECT_EQ(Table()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    Show();
+    Post({"a", "b", "c"});
+    AfxDrainMessages();
+    ClickRow(Table(), 0);
+    ClickRow(Table(), 2, Qt::ControlModifier);
+    EXPECT_EQ(m_view->GetListCtrl().GetSelectedCount(), 2u);
 }
 
 TEST_F(KolvarViewTest, TheDocumentTemplateCanCreateTheView)

@@ -1,6 +1,9 @@
 #pragma once
-// Driving Qt item views as a person would: clicks on rows and header sections.
+// Driving Qt item views as a person would: clicks on rows and header sections; and the rows that
+// look selected.
 #include <Qt>
+
+#include <vector>
 
 class QAbstractItemView;
 class QHeaderView;
@@ -11,3 +14,6 @@ QPoint RowPoint(QAbstractItemView* view, int row);
 void ClickRow(QAbstractItemView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void DoubleClickRow(QAbstractItemView* view, int row);
 void ClickHeaderSection(QHeaderView* header, int section);
+// The rows in view painted as selected: those whose first cell, right of its text, is nearer the
+// view's highlight colour than its base colour (a focus frame may tint either).
+std::vector<int> RowsShownSelected(QAbstractItemView* view);

@@ -1,6 +1,6 @@
 #pragma once
-// Paints the cells of the list-view control. The style draws each cell's background, selection and
-// focus as it would; the text is drawn from a cache of laid-out lines, since laying a text out (shaping
+// Paints the cells of the list-view control. The style draws each cell's background and, from the
+// item's state, its selection; the text is drawn from a cache of laid-out lines, since laying a text out (shaping
 // it) is most of the cost of a paint and the same texts come back at every repaint and scroll step.
 #include <QFont>
 #include <QHash>

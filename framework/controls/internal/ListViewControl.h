@@ -1,11 +1,15 @@
 #pragma once
 // The window of the list-view control ("SysListView32") in report style: a Qt table view over the
-// control's own item array. The array is the truth; the view is brought up to it in batches, so
-// that a burst of appended items or selection changes costs Qt one notification. Items keep no text:
-// every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted. An exception that
-// leaves the handler of a key, a click or a menu request is reported where the event arrived.
+// control's own item array. The array is the truth, the selection and focus included: Qt's own
+// selection and current item stay empty, the keys and clicks act on the items' flags as the standard
+// list does, and the cells paint the flags. The view is brought up to the array in batches, so that
+// a burst of appended items or selection changes costs Qt one notification. Items keep no text:
+// every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted. An
+// exception that leaves the handler of a key, a click or a menu request is reported where the event
+// arrived.
 #include "ControlWindow.h"
 #include "ListViewItems.h"
+#include "ListViewNavigation.h"
 
 #include <QTableView>
 
@@ -19,16 +23,17 @@ public:
 
     bool ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-    // Shows the items appended so far and the selection and focus the program has set.
+    // Shows the items appended so far and the states changed since the last time.
     void Flush();
-
-    void keyboardSearch(const QString& search) override;
 
 protected:
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
@@ -50,22 +55,30 @@ private:
 
     // Sends a notification, reflected to the window's own object; its result.
     LRESULT Notify(NMHDR& header, int code);
+    // The cell's text as the owner gives it, into buffer of size bytes; the text.
+    std::string_view CellBytes(int row, int subItem, char* buffer, int size);
     QString CellText(int row, int subItem);
     int RowHeight() const;
 
+    // Whether the key moves the focus as the standard list does; where to.
+    bool NavigationTarget(int key, int& target) const;
+    // The rows wholly inside the viewport, at least the top one.
+    void VisibleRows(int& first, int& last) const;
+    // Scrolls the row into view, up and down only.
+    void ScrollToRow(int row);
+    // After a key or click: the states shown again, the focus in view.
+    void ShowUserChange();
+
+    void StatesChanged(int first, int last);
     void ScheduleFlush();
-    void ShowSelection();
-    void ShowFocus();
-    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void OnCurrentChanged(const QModelIndex& current);
     void OnHeaderClicked(int section);
 
     ListViewItems m_items;
+    ListViewNavigation m_navigation;
     ListViewModel* m_model;
     ListCellDelegate* m_cells;
-    // Set while the control itself changes the Qt view, whose signals must not feed back.
-    bool m_updatingView = false;
-    bool m_selectionStale = false;
-    bool m_focusStale = false;
+    // The rows whose states changed since the view last learned of it.
+    int m_changedFirst;
+    int m_changedLast = -1;
     bool m_flushScheduled = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Shows the items of a list-view control to a Qt item view. It stores no cell text: each text is
 // asked for when Qt paints the cell. The rows Qt knows of may lag behind the item array while
-// appended items wait to be announced in one notification.
+// appended items wait to be announced in one notification; every other change of the array is
+// announced around it, as Qt's model contract asks. An item's selected and focused flags are its
+// state, a role of its cells.
 #include "ListViewItems.h"
 
 #include <QAbstractTableModel>
@@ -18,6 +20,8 @@ public:
         int fmt;
         int subItem;
     };
+    // The item's LVIS_ flags, as an unsigned int.
+    static constexpr int StateRole = Qt::UserRole;
     // The text of a cell: the row and the column's sub-item.
     using TextSource = std::function<QString(int row, int subItem)>;
 
@@ -33,8 +37,16 @@ public:
     bool HasUnshownRows() const { return m_rows < m_items.Count(); }
     // Announces every appended item in one notification.
     void ShowAppendedRows();
-    // The array has just gained the row; everything before it is announced already.
-    void RowInserted(int row);
+    // Inserts the row into the views around the change that inserts it into the array, which must
+    // not fail; the rows appended before must be announced already.
+    template <typename Change>
+    void InsertRow(int row, Change change)
+    {
+        beginInsertRows(QModelIndex(), row, row);
+        change();
+        ++m_rows;
+        endInsertRows();
+    }
     // Removes the row from the views around the change that removes it from the array.
     template <typename Change>
     void RemoveRow(int row, Change change)
@@ -53,6 +65,9 @@ public:
         m_rows = m_items.Count();
         endResetModel();
     }
+
+    // The states of the rows from first to last have changed.
+    void StatesChanged(int first, int last);
 
     int ColumnCount() const { return int(m_columns.size()); }
     const Column& ColumnAt(int column) const { return m_columns[std::size_t(column)]; }
