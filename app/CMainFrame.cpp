@@ -26,6 +26,7 @@ IMPLEMENT_DYNCREATE(CMainFrame)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
 END_MESSAGE_MAP()
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -63,6 +64,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::OnClose()
 {
+    SaveWindowState();
+    CFrameWnd::OnClose();
+}
+
+BOOL CMainFrame::OnQueryEndSession()
+{
+    // The session may end without a close: what a close stores is stored now.
+    SaveWindowState();
+    return CFrameWnd::OnQueryEndSession();
+}
+
+void CMainFrame::SaveWindowState()
+{
     CRect rect;
     GetWindowRect(&rect);
     CWinApp* app = AfxGetApp();
@@ -71,5 +85,4 @@ void CMainFrame::OnClose()
     app->WriteProfileInt(kSettings, "Window_Width", rect.right - rect.left);
     app->WriteProfileInt(kSettings, "Window_Height", rect.bottom - rect.top);
     SaveBarState(kBarStateName);
-    CFrameWnd::OnClose();
 }

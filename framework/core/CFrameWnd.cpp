@@ -124,6 +124,7 @@ QRect DefaultFrameRect()
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
     {WM_COMMAND, CN_COMMAND, kIdViewToolbar, [](CCmdTarget* t, WPARAM, LPARAM, void*) -> LRESULT {
          return static_cast<CFrameWnd*>(t)->OnBarCheck(kIdViewToolbar);
      }},
@@ -391,17 +392,23 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 
 void CFrameWnd::OnClose()
 {
-    CDocument* doc = GetActiveDocument();
-    if (doc && !doc->CanCloseFrame(this))
-        return;
     CWinApp* app = AfxGetApp();
+    const BOOL endingSession = app && app->IsEndingSession();
+    CDocument* doc = GetActiveDocument();
+    if (doc && !endingSession && !doc->CanCloseFrame(this))
+        return;
     if (app && app->m_pMainWnd == this) {
-        app->CloseAllDocuments(FALSE);
+        app->CloseAllDocuments(endingSession);
         // Closing the documents may have taken the frame with them.
         if (app->m_pMainWnd != this)
             return;
     }
     DestroyWindow();
+}
+
+BOOL CFrameWnd::OnQueryEndSession()
+{
+    return TRUE;
 }
 
 BOOL CFrameWnd::DestroyWindow()

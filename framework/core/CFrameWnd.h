@@ -92,7 +92,12 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Asks whether the frame may close: the document's save-changes question, except while the
+    // desktop session ends, when the person has been asked already.
     void OnClose();
+    // The desktop session is about to end: a frame that stores its state on close stores it here too.
+    // TRUE: the frame does not hold the session up.
+    BOOL OnQueryEndSession();
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     // The View menu's show and hide commands for the bar whose id is the command's.
     BOOL OnBarCheck(UINT nID);

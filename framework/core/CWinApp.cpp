@@ -10,6 +10,7 @@
 #include "FilePath.h"
 #include "HelpWindow.h"
 #include "ModalHook.h"
+#include "SessionEnd.h"
 #include "Resources.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ int CWinApp::Run()
         return commandLine.ExitCode();
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    m_sessionEnd = std::make_unique<SessionEnd>(this);
     // A start-up that fails ends the program with 1.
     m_nExitCode = 1;
     if (!InitInstance()) {
@@ -85,6 +87,7 @@ int CWinApp::Run()
     // The windows destroyed last go before the program's shutdown runs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int exitCode = ExitInstance();
+    m_sessionEnd.reset();
     m_helpWindow.reset();
     return exitCode;
 }
@@ -269,6 +272,27 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         return FALSE;
     }
     return FALSE;
+}
+
+BOOL CWinApp::OnQueryEndSession(BOOL bInteractionAllowed)
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_QUERYENDSESSION);
+    if (!bInteractionAllowed)
+        return TRUE;
+    for (const auto& t : m_templates)
+        for (POSITION pos = t->GetFirstDocPosition(); pos;)
+            if (!t->GetNextDoc(pos)->SaveModified())
+                return FALSE;
+    return TRUE;
+}
+
+void CWinApp::OnEndSession()
+{
+    m_bEndingSession = TRUE;
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+    m_bEndingSession = FALSE;
 }
 
 void CWinApp::WinHelp(DWORD, UINT)

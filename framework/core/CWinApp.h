@@ -13,6 +13,7 @@ class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
 class HelpWindow;
+class SessionEnd;
 
 constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
 constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
@@ -70,6 +71,15 @@ public:
     // FALSE when the program should end at once.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
+    // The desktop session is about to end. The main window stores what its close stores; then, where
+    // the session manager lets the program ask, each document with unsaved changes asks the
+    // save-changes question. FALSE when the person cancelled, which cancels the end of the session.
+    // Without interaction no document is saved: nothing is written without the person's word.
+    BOOL OnQueryEndSession(BOOL bInteractionAllowed);
+    // The session ends now: the main window closes as after its close box, without asking again.
+    void OnEndSession();
+    BOOL IsEndingSession() const { return m_bEndingSession; }
+
     // Opens the program's help in a help window of its own. HELP_FINDER shows the topics page; so
     // does every other command, since the pages have no context numbers.
     void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
@@ -92,7 +102,9 @@ private:
     std::unique_ptr<Profile> m_profile;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<HelpWindow> m_helpWindow;
+    std::unique_ptr<SessionEnd> m_sessionEnd;
     int m_nExitCode = 0;
+    BOOL m_bEndingSession = FALSE;
 };
 
 CWinApp* AfxGetApp();

@@ -96,6 +96,10 @@ protected:                                                                      
          static_cast<ThisClass*>(t)->OnClose();                                                        \
          return 0;                                                                                     \
      }},
+#define ON_WM_QUERYENDSESSION()                                                                        \
+    {WM_QUERYENDSESSION, 0, 0, [](CCmdTarget* t, WPARAM, LPARAM, void*) -> LRESULT {                   \
+         return static_cast<ThisClass*>(t)->OnQueryEndSession();                                       \
+     }},
 #define ON_WM_CONTEXTMENU()                                                                            \
     {WM_CONTEXTMENU, 0, 0, [](CCmdTarget* t, WPARAM w, LPARAM l, void*) -> LRESULT {                   \
          static_cast<ThisClass*>(t)->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(w)),        \
