@@ -1,6 +1,7 @@
 #include "ButtonControls.h"
 
 #include "AccessibleName.h"
+#include "RadioButtonAccessible.h"
 
 #include <QKeyEvent>
 
@@ -49,6 +50,7 @@ RadioButtonControl::RadioButtonControl(QWidget* parent, int group) : QRadioButto
 {
     // The group is ours, not Qt's: Qt's exclusive buttons cannot all be cleared.
     setAutoExclusive(false);
+    RadioButtonAccessible::Install();
     NotifyClicks(this);
 }
 

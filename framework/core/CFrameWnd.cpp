@@ -13,6 +13,7 @@
 #include "FrameWidget.h"
 #include "HandlerGuard.h"
 #include "KeyboardIndicators.h"
+#include "MenuItemAccessible.h"
 #include "MenuStyle.h"
 #include "Resources.h"
 
@@ -204,6 +205,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
 void CFrameWnd::LoadMenu()
 {
     QMenuBar* menuBar = Widget()->menuBar();
+    MenuItemAccessible::Install();
     for (const PopupMenuResource& popup : AfxGetResources().menu) {
         QMenu* menu = menuBar->addMenu(QString::fromUtf8(popup.text));
         for (const MenuItemResource& item : popup.items) {

@@ -3,11 +3,21 @@
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "Cp932.h"
+#include "FrameworkStrings.h"
 #include "Resources.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+
+namespace {
+// A screen reader reads what a pane shows as its description: its name stays what the pane is.
+void ShowInPane(QLabel* pane, const QString& text)
+{
+    pane->setText(text);
+    pane->setAccessibleDescription(text);
+}
+} // namespace
 
 // Command update of one indicator pane.
 class CStatusCmdUI : public CCmdUI {
@@ -56,6 +66,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         }
         auto* label = new QLabel(statusBar);
         label->setObjectName(QStringLiteral("Pane%1").arg(i));
+        // A pane is named by what it shows when on, the message pane as such; what it shows now is
+        // its description.
+        label->setAccessibleName(id == 0 ? AfxFrameworkText(FrameworkText::MessagePane) : cp932::ToUnicode(text));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (id == 0) {
             label->setMinimumWidth(1);
@@ -89,7 +102,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL)
     pane.text = lpszNewText;
     const QString text = cp932::ToUnicode(pane.text);
     if (pane.label->text() != text)
-        pane.label->setText(text);
+        ShowInPane(pane.label, text);
     return TRUE;
 }
 
@@ -106,7 +119,7 @@ void CStatusBar::ShowPane(int nIndex, bool on)
     const Pane& pane = m_panes[std::size_t(nIndex)];
     const QString text = on ? cp932::ToUnicode(pane.text) : QString();
     if (pane.label->text() != text)
-        pane.label->setText(text);
+        ShowInPane(pane.label, text);
 }
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)

@@ -4,7 +4,6 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 QUrl PageUrl(const QString& folder, const QString& page)
@@ -21,6 +20,9 @@ HelpWindow::HelpWindow(const QString& folder) : m_folder(folder), m_browser(new 
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* bar = new QToolBar(this);
+    bar->setAccessibleName(QString::fromUtf8("ﾂｰﾙﾊﾞｰ"));
+    bar->setMovable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
     QAction* back = bar->addAction(QString::fromUtf8("戻る"), m_browser, &QTextBrowser::backward);
     QAction* forward = bar->addAction(QString::fromUtf8("進む"), m_browser, &QTextBrowser::forward);
     bar->addAction(QString::fromUtf8("目次"), this, &HelpWindow::ShowTopics);
@@ -31,11 +33,8 @@ HelpWindow::HelpWindow(const QString& folder) : m_folder(folder), m_browser(new 
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(m_browser->documentTitle()); });
     m_browser->setOpenExternalLinks(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(m_browser);
+    addToolBar(bar);
+    setCentralWidget(m_browser);
     resize(640, 560);
 }
 

@@ -23,6 +23,7 @@ const char* Utf8(FrameworkText id)
     case FrameworkText::NotRegularFile: return "この名前は通常のファイルではありません。";
     case FrameworkText::OutOfMemory: return "メモリが不足しています。";
     case FrameworkText::GenericFileError: return "予期しないエラーが発生しました。";
+    case FrameworkText::MessagePane: return "ﾒｯｾｰｼﾞ";
     }
     return "";
 }

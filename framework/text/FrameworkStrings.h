@@ -23,6 +23,8 @@ enum class FrameworkText {
     NotRegularFile,
     OutOfMemory,
     GenericFileError,
+    // What a screen reader calls the status bar's message pane.
+    MessagePane,
 };
 
 QString AfxFrameworkText(FrameworkText id);
