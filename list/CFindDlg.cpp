@@ -1,14 +1,11 @@
 #include "CFindDlg.h"
 
-#include "CKolvarView.h"
 #include "CWinApp.h"
 #include "DDX.h"
 #include "FindMessages.h"
 #include "MessageBox.h"
 #include "SystemMetrics.h"
 #include "resource.h"
-
-#include <QWidget>
 
 #include <algorithm>
 #include <climits>
@@ -86,9 +83,9 @@ void CFindDlg::OnOK()
     WPARAM flags = GetCheckedRadioButton(IDC_FIND_UP, IDC_FIND_DOWN) == IDC_FIND_UP ? FIND_UP : FIND_DOWN;
     if (IsDlgButtonChecked(IDC_FIND_IGNOREBLANK) == BST_CHECKED)
         flags |= FIND_IGNOREBLANK;
-    CWnd* view = FindListView();
-    const LRESULT found =
-        view ? view->SendMessage(UM_FINDRECORD, flags, reinterpret_cast<LPARAM>(m_strFind.GetString())) : 0;
+    const LRESULT found = m_pListView ? m_pListView->SendMessage(UM_FINDRECORD, flags,
+                                                                 reinterpret_cast<LPARAM>(m_strFind.GetString()))
+                                      : 0;
     if (!found)
         AfxMessageBox(IDS_NOT_FOUND, MB_ICONINFORMATION);
     // The window stays open for the next search.
@@ -105,16 +102,4 @@ void CFindDlg::OnCancel()
     app->WriteProfileInt(kSection, "Width", rect.right);
     app->WriteProfileInt(kSection, "Height", rect.bottom);
     DestroyWindow();
-}
-
-CWnd* CFindDlg::FindListView() const
-{
-    // The main window owns this window and holds the list view somewhere inside it.
-    CWnd* owner = GetParent();
-    if (!owner)
-        return nullptr;
-    for (QWidget* child : owner->GetSafeHwnd()->findChildren<QWidget*>())
-        if (auto* view = dynamic_cast<CKolvarView*>(CWnd::FromHandle(child)))
-            return view;
-    return nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The modeless find window: the text to find, the direction and the blank option. "Find next" asks
-// the main window's list view to search; the window stays open until Cancel, which remembers where
+// the list view it was given to search; the window stays open until Cancel, which remembers where
 // it stood. The text lives as long as the object, so it is offered again when the window reopens.
 #include "CButton.h"
 #include "CDialog.h"
@@ -10,6 +10,8 @@ public:
     explicit CFindDlg(CWnd* pParent = nullptr);
 
     virtual BOOL Create(CWnd* pParent);
+    // The list view that searches for this window, the one whose member it is.
+    void SetListView(CWnd* pView) { m_pListView = pView; }
 
 protected:
     CButton m_btnOK;
@@ -27,6 +29,6 @@ protected:
 
 private:
     void EnableFindButton();
-    // The list view of the main window that owns this one, or null.
-    CWnd* FindListView() const;
+
+    CWnd* m_pListView = nullptr;
 };

@@ -50,7 +50,10 @@ BEGIN_MESSAGE_MAP(CKolvarView, CListView)
     ON_UPDATE_COMMAND_UI(ID_AP_FIND, OnUpdateApFind)
 END_MESSAGE_MAP()
 
-CKolvarView::CKolvarView() = default;
+CKolvarView::CKolvarView()
+{
+    m_dlgFind.SetListView(this);
+}
 
 CKolvarView::~CKolvarView() = default;
 
@@ -278,9 +281,7 @@ LRESULT CKolvarView::OnFindRecord(WPARAM wParam, LPARAM lParam)
     // The wait cursor goes on every way out, an exception included.
     const CWaitCursor wait;
     SetFocus();
-    // A class of ours that handles the reading of single items sees every one the search reads.
-    const bool readAhead = FindMessageEntry(LVM_GETITEM, 0, 0) == nullptr;
-    SearchableListCtrl list(GetListCtrl(), readAhead);
+    SearchableListCtrl list(GetListCtrl());
     return FindRecord(list, wParam, reinterpret_cast<const char*>(lParam)) == -1 ? 0 : 1;
 }
 

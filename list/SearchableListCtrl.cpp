@@ -33,10 +33,6 @@ int SearchableListCtrl::GetNames(int index, int step, std::span<std::string_view
 {
     if (names.empty())
         return 0;
-    if (!m_readAhead) {
-        names[0] = NameOf(m_list.GetItemData(index));
-        return 1;
-    }
     // The run, and the items after it in the direction of the search as far as the list goes: the
     // memory is asked for each record a fixed distance ahead of the one read, across runs, since
     // records asked for all at once would mostly be dropped while the first are on their way.

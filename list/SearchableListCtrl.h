@@ -1,15 +1,13 @@
 #pragma once
 // The list view's control as the search sees it: the names of the items' records and their selection.
 // The search reads every name of a long list in turn: the records of a run of items are asked for in
-// one call and fetched from memory side by side before their names are read. A view that watches the
-// reading of single items is asked for each item as the search reaches it instead.
+// one call and fetched from memory side by side before their names are read.
 #include "CListCtrl.h"
 #include "RecordSearch.h"
 
 class SearchableListCtrl : public SearchableList {
 public:
-    // readAhead: whether the records of a run of items may be read in one call.
-    SearchableListCtrl(CListCtrl& list, bool readAhead) : m_list(list), m_readAhead(readAhead) {}
+    explicit SearchableListCtrl(CListCtrl& list) : m_list(list) {}
 
     int GetCount() const override;
     int GetNames(int index, int step, std::span<std::string_view> names) const override;
@@ -19,5 +17,4 @@ public:
 
 private:
     CListCtrl& m_list;
-    bool m_readAhead;
 };

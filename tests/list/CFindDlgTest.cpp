@@ -326,6 +326,35 @@ TEST_F(FindWindowTest, AListEmptiedWhileTheWindowIsOpenFindsNothing)
     Cancel(window);
 }
 
+// The window searches the view whose member it is, wherever that view lives: here the main window
+// holds another list view, which the search must not touch.
+TEST_F(FindWindowTest, TheWindowSearchesTheViewThatOpenedIt)
+{
+    Fill({"Tokyo", "Osaka"});
+    QWidget elsewhere;
+    elsewhere.resize(300, 200);
+    auto* other = new CKolvarView;
+    ASSERT_TRUE(other->Create(&elsewhere, CREATESTRUCT{}));
+    other->OnInitialUpdate();
+    elsewhere.show();
+    for (const char* name : {"Kyoto", "Osaka"}) {
+        auto* record = new CAccessPoint;
+        record->m_strName = name;
+        other->PostMessage(UM_ADDRECORD, 0, reinterpret_cast<LPARAM>(record));
+    }
+    AfxDrainMessages();
+
+    other->SendMessage(WM_COMMAND, ID_AP_FIND);
+    QWidget* window = FindWindow();
+    ASSERT_TRUE(window);
+    TypeText(DlgItem<QLineEdit>(window, IDC_FIND_TEXT), "Osaka");
+    QTest::mouseClick(DlgItem<QPushButton>(window, IDOK), Qt::LeftButton);
+    EXPECT_EQ(other->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_TRUE(Selected().empty());
+    Cancel(window);
+    other->DestroyWindow();
+}
+
 TEST_F(FindWindowTest, TheMainWindowStaysUsableWhileTheWindowIsOpen)
 {
     Fill({"a", "b", "c"});

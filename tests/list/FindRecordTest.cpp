@@ -17,13 +17,14 @@
 
 namespace {
 
-// A view that notes the cursor whenever the search reads an item, and can make that read fail.
+// A view that notes the cursor whenever the search reads a run of items, and can make that read fail;
+// the search goes the way it goes in the program's own view.
 class CursorWatchingView : public CKolvarView {
 public:
     std::vector<Qt::CursorShape> cursors;
     bool failReads = false;
 
-    LRESULT OnGetItem(WPARAM, LPARAM)
+    LRESULT OnGetItemDataRange(WPARAM, LPARAM)
     {
         const QCursor* cursor = QApplication::overrideCursor();
         cursors.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
@@ -36,7 +37,7 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CursorWatchingView, CKolvarView)
-    ON_MESSAGE(LVM_GETITEM, OnGetItem)
+    ON_MESSAGE(LVM_GETITEMDATARANGE, OnGetItemDataRange)
 END_MESSAGE_MAP()
 
 class FindRecordTest : public testing::Test {
@@ -45,14 +46,20 @@ protected:
     {
         m_app.SetRegistryKey("Morvel");
         m_parent.resize(500, 300);
-        m_view = new CursorWatchingView;
-        ASSERT_TRUE(m_view->Create(&m_parent, CREATESTRUCT{}));
-        m_view->MoveWindow(0, 0, 500, 300);
-        m_view->OnInitialUpdate();
+        CreateView(new CKolvarView);
         m_parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_parent));
     }
     void TearDown() override { m_view->DestroyWindow(); }
+
+    void CreateView(CKolvarView* view)
+    {
+        m_view = view;
+        ASSERT_TRUE(m_view->Create(&m_parent, CREATESTRUCT{}));
+        m_view->MoveWindow(0, 0, 500, 300);
+        m_view->OnInitialUpdate();
+        m_view->ShowWindow(SW_SHOW);
+    }
 
     void Fill(int count)
     {
@@ -85,7 +92,7 @@ protected:
     TestEnvironment m_env;
     CWinApp m_app;
     QWidget m_parent;
-    CursorWatchingView* m_view = nullptr;
+    CKolvarView* m_view = nullptr;
 };
 
 TEST_F(FindRecordTest, TheHitIsTheOnlySelectedItemFocusedAndScrolledIntoView)
@@ -115,17 +122,21 @@ TEST_F(FindRecordTest, AFailedSearchLeavesNothingSelectedAndTheFocusedItemAlone)
 
 TEST_F(FindRecordTest, TheWaitCursorStaysForTheWholeSearchAndGoesOnEveryWayOut)
 {
-    Fill(3);
-    EXPECT_EQ(Find(FIND_DOWN, "name0"), 1);
-    ASSERT_EQ(m_view->cursors.size(), 3u);
-    for (Qt::CursorShape shape : m_view->cursors)
+    m_view->DestroyWindow();
+    auto* watching = new CursorWatchingView;
+    CreateView(watching);
+    // Runs of a few hundred items: a search through 600 names reads several.
+    Fill(600);
+    EXPECT_EQ(Find(FIND_DOWN, "none"), 0);
+    ASSERT_GE(watching->cursors.size(), 3u);
+    for (Qt::CursorShape shape : watching->cursors)
         EXPECT_EQ(shape, Qt::WaitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    m_view->failReads = true;
+    watching->failReads = true;
     EXPECT_THROW(Find(FIND_DOWN, "name0"), std::bad_alloc);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    m_view->failReads = false;
+    watching->failReads = false;
 }
 
 } // namespace
