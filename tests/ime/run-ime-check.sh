@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The edit dialog under a real Japanese input method, checked once by hand (not part of make test):
-# fcitx5 with mozc on a virtual X server inside a session bus of its own, typed into with xdotool, run
-# as a user who is not root (mozc refuses to run as root). Run it as root from anywhere:
+# fcitx5 with mozc, then IBus with mozc, on a virtual X server, each inside a session bus of its own,
+# typed into with xdotool, run as a user who is not root (mozc refuses to run as root). The fcitx5
+# part decides the result; the IBus part reports what reached the fields. Run it as root from anywhere:
 #   tests/ime/run-ime-check.sh [build directory]
 # It installs what is missing, builds ime_check, creates the user for the run and removes it again,
 # and ends every process it started by its id.
@@ -12,7 +13,7 @@ user=kolvar-ime
 
 [ "$(id -u)" -eq 0 ] || { echo "Run as root: it installs packages and creates a user." >&2; exit 2; }
 
-packages=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 xdotool xvfb x11-utils dbus libglib2.0-bin)
+packages=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 ibus ibus-mozc xdotool xvfb x11-utils dbus libglib2.0-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -53,7 +54,7 @@ Layout=
 [GroupOrder]
 0=Default
 PROFILE
-cp "$build/tests/ime/ime_check" "$top/tests/ime/ime-session.sh" "$work/"
+cp "$build/tests/ime/ime_check" "$top/tests/ime/ime-session.sh" "$top/tests/ime/ibus-session.sh" "$work/"
 chown -R "$user:$user" "$work"
 chmod 755 "$work"
 
@@ -89,5 +90,8 @@ xvfb=$!
 for _ in $(seq 50); do "${user_env[@]}" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 status=0
+echo "== fcitx5 =="
 "${user_env[@]}" dbus-run-session -- bash "$work/ime-session.sh" "$work" || status=$?
+echo "== IBus =="
+"${user_env[@]}" dbus-run-session -- bash "$work/ibus-session.sh" "$work"
 exit "$status"
