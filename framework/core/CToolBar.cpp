@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -20,6 +19,16 @@ namespace {
 class ToolBarWidget : public QToolBar {
 public:
     ToolBarWidget(CToolBar* bar, QWidget* parent) : QToolBar(parent), m_bar(bar) {}
+
+    // The caption is asked for before the window is mapped. Changing the flags of a shown window
+    // unmaps it and maps it again, and a window manager that sees the second map before it has
+    // withdrawn the window keeps it unmapped: the toolbar vanished while Qt took it as shown.
+    void setVisible(bool visible) override
+    {
+        if (visible && isHidden() && NeedsCaption())
+            setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Tool);
+        QToolBar::setVisible(visible);
+    }
 
 protected:
     bool event(QEvent* e) override
@@ -34,15 +43,6 @@ protected:
             if ((m_bar->GetBarStyle() & CBRS_FLYBY) && m_bar->GetDockingFrame())
                 m_bar->GetDockingFrame()->OnStatusTip(static_cast<QStatusTipEvent*>(e)->tip());
             return true;
-        case QEvent::Show:
-            if (NeedsCaption())
-                QTimer::singleShot(0, this, [this] {
-                    if (NeedsCaption()) {
-                        setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Tool);
-                        show();
-                    }
-                });
-            break;
         default:
             break;
         }
