@@ -6,6 +6,7 @@
 #include "PhoneBookGenerator.h"
 #include "ProgramSession.h"
 #include "ResultTable.h"
+#include "StartupBench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,8 @@
 
 namespace {
 const std::vector<int> kSizes = {10000, 100000, 1000000};
+// Processes started for the start-up row.
+constexpr int kStartupRuns = 15;
 
 // The offscreen platform's remarks (no raise(), no size hints) would come between the table's lines.
 void KeepOnlySeriousMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
             }
             RegisterPhoneBookBenchmarks(*session, files);
             benchmark::RunSpecifiedBenchmarks(&table);
+            table.SetStartup(MeasureStartup(kStartupRuns));
 
             // One process for each size, after the timing, so that nothing else of ours runs beside it.
             if (measureMemory) {

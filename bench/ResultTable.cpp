@@ -29,6 +29,8 @@ const Row kRows[] = {
 };
 
 constexpr double kMaxBytesPerRecord = 150;
+// Half of what the start-up cost before anything was deferred.
+constexpr double kMaxStartupMilliseconds = 40;
 
 std::string Time(double seconds)
 {
@@ -101,6 +103,7 @@ void ResultTable::Print(const std::vector<int>& sizes, std::FILE* out) const
             PrintTimeRow(row.measure, lines, out);
     for (int lines : sizes)
         PrintMemoryRow(lines, out);
+    PrintStartupRow(out);
     std::fprintf(out, "\nPer record: the time divided by the lines; for the sorts, by lines × log2(lines). "
                       "Times are medians of %d repetitions.\n",
                  kRepetitions);
@@ -163,4 +166,14 @@ void ResultTable::PrintMemoryRow(int lines, std::FILE* out) const
     }
     std::fprintf(out, "| peak memory above the empty program | %s | %s | – | – | ≤ %.0f B per record | %s | %s | – |\n",
                  Lines(lines).c_str(), above.c_str(), kMaxBytesPerRecord, met.c_str(), perRecord.c_str());
+}
+
+void ResultTable::PrintStartupRow(std::FILE* out) const
+{
+    if (m_startup.medianSeconds < 0)
+        return;
+    const char* met = m_startup.medianSeconds * 1e3 <= kMaxStartupMilliseconds ? "yes" : "no";
+    std::fprintf(out, "| start-up, to the first paint of an empty phone book (median; minimum) | – | %s; %s | – | – | ≤ %.0f ms | %s | – | – |\n",
+                 Time(m_startup.medianSeconds).c_str(), Time(m_startup.minimumSeconds).c_str(),
+                 kMaxStartupMilliseconds, met);
 }

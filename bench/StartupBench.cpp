@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "StartupBench.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+long long MonotonicNanoseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Seconds from the start of one run to the first paint the probe reports.
+double RunOnce()
+{
+    QTemporaryDir home;
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    probe.setProcessEnvironment(environment);
+    probe.setWorkingDirectory(home.path());
+    const long long started = MonotonicNanoseconds();
+    probe.start(QStringLiteral(KOLVAR_STARTUP_PROBE), QStringList());
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        throw std::runtime_error("the start-up probe did not paint its window");
+    const long long painted = probe.readAllStandardOutput().trimmed().toLongLong();
+    if (painted <= started)
+        throw std::runtime_error("the start-up probe reported no time");
+    return double(painted - started) / 1e9;
+}
+} // namespace
+
+StartupTimes MeasureStartup(int runs)
+{
+    std::vector<double> seconds;
+    for (int i = 0; i < runs; ++i)
+        seconds.push_back(RunOnce());
+    std::sort(seconds.begin(), seconds.end());
+    return {seconds.front(), seconds[seconds.size() / 2]};
+}
