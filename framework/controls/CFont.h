@@ -69,5 +69,4 @@ public:
     BOOL CreateFontIndirect(const LOGFONTA* lf);
     // nPointSize in tenths of a point, for the screen.
     BOOL CreatePointFont(int nPointSize, const char* faceName);
-    int GetLogFont(LOGFONTA* lf) const { return GetObjectA(m_hObject, sizeof(LOGFONTA), lf); }
 };

@@ -4,7 +4,5 @@
 
 class CButton : public CWnd {
 public:
-    // BST_CHECKED or BST_UNCHECKED.
-    int GetCheck() const;
     void SetCheck(int nCheck);
 };

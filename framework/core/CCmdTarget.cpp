@@ -1,5 +1,6 @@
 #include "CCmdTarget.h"
 
+#include "CWinApp.h"
 #include "MessageMapCache.h"
 
 #include <QApplication>
@@ -66,12 +67,24 @@ void CCmdUI::DoUpdate(CCmdTarget* target)
     Enable(target->OnCmdMsg(m_nID, CN_COMMAND, nullptr, &info));
 }
 
-CWaitCursor::CWaitCursor()
+namespace {
+// The wait cursor is the application's. A document or view at work without one, as in their own
+// tests, still shows it, through a command target standing in.
+CCmdTarget& WaitCursorOwner()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (CWinApp* app = AfxGetApp())
+        return *app;
+    static CCmdTarget standIn;
+    return standIn;
+}
+} // namespace
+
+CWaitCursor::CWaitCursor() : m_owner(WaitCursorOwner())
+{
+    m_owner.BeginWaitCursor();
 }
 
 CWaitCursor::~CWaitCursor()
 {
-    QApplication::restoreOverrideCursor();
+    m_owner.EndWaitCursor();
 }

@@ -47,11 +47,15 @@ public:
     void DoUpdate(CCmdTarget* target);
 };
 
-// Shows the wait cursor for the lifetime of the object, also when an exception passes.
+// Shows the application's wait cursor (its BeginWaitCursor) for the lifetime of the object, and
+// ends it also when an exception passes.
 class CWaitCursor {
 public:
     CWaitCursor();
     ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    CCmdTarget& m_owner;
 };

@@ -62,7 +62,6 @@ private:
     BOOL BuildWindow(UINT nIDTemplate, CWnd* pParentWnd);
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     void FocusFirstTabStop();
-    void ReleaseWindows();
 
     CFont m_font;
     // The objects of the controls no member has taken over.

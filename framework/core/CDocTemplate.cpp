@@ -22,17 +22,6 @@ BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
     return AfxFindString(m_nIDResource) != nullptr;
 }
 
-void CDocTemplate::AddDocument(CDocument* pDoc)
-{
-    pDoc->m_pDocTemplate = this;
-}
-
-void CDocTemplate::RemoveDocument(CDocument* pDoc)
-{
-    if (pDoc->m_pDocTemplate == this)
-        pDoc->m_pDocTemplate = nullptr;
-}
-
 CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocument*& rpDocMatch)
 {
     rpDocMatch = nullptr;

@@ -44,8 +44,8 @@ public:
 
     virtual POSITION GetFirstDocPosition() const = 0;
     virtual CDocument* GetNextDoc(POSITION& rPos) const = 0;
-    virtual void AddDocument(CDocument* pDoc);
-    virtual void RemoveDocument(CDocument* pDoc);
+    virtual void AddDocument(CDocument* pDoc) = 0;
+    virtual void RemoveDocument(CDocument* pDoc) = 0;
 
     // yesAlreadyOpen, with the document, when the file is the one a document of this template has
     // open: the same file on disk, its canonical paths compared exactly.

@@ -33,14 +33,12 @@ public:
     // The document string resource (see DocString.h) whose filter and extension the save-file
     // dialog offers; the template that makes the document sets it.
     void SetDocStringId(UINT nIDResource) { m_nIDDocString = nIDResource; }
-    UINT GetDocStringId() const { return m_nIDDocString; }
 
     void AddView(CView* view);
     void RemoveView(CView* view);
     POSITION GetFirstViewPosition() const;
     CView* GetNextView(POSITION& pos) const;
 
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     // Reads or writes the contents through the archive; exceptions end the open or the save.
     virtual void Serialize(CArchive& ar);
@@ -74,9 +72,6 @@ protected:
     // A failed open or save, in the framework's words, naming the file.
     void ReportFileError(LPCTSTR pathName, FrameworkText what, const QString& reason);
 
-    friend class CDocTemplate;
-    friend class CSingleDocTemplate;
-    CDocTemplate* m_pDocTemplate = nullptr;
 
     DECLARE_MESSAGE_MAP()
 

@@ -24,13 +24,11 @@ CDocument* CSingleDocTemplate::GetNextDoc(POSITION& rPos) const
 
 void CSingleDocTemplate::AddDocument(CDocument* pDoc)
 {
-    CDocTemplate::AddDocument(pDoc);
     m_pOnlyDoc = pDoc;
 }
 
 void CSingleDocTemplate::RemoveDocument(CDocument* pDoc)
 {
-    CDocTemplate::RemoveDocument(pDoc);
     if (m_pOnlyDoc == pDoc)
         m_pOnlyDoc = nullptr;
 }

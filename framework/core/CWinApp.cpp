@@ -6,16 +6,12 @@
 #include "CFrameWnd.h"
 #include "CommandLine.h"
 #include "Cp932.h"
-#include "FileDetailsModel.h"
 #include "FilePath.h"
 #include "HelpWindow.h"
-#include "ModalHook.h"
 #include "SessionEnd.h"
 #include "Resources.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 
 #include <cstdio>
 
@@ -190,32 +186,6 @@ void CWinApp::OnFileNew()
 {
     if (CDocTemplate* t = GetFirstDocTemplate())
         t->OpenDocumentFile(nullptr);
-}
-
-void CWinApp::OnFileOpen()
-{
-    CDocTemplate* t = GetFirstDocTemplate();
-    if (!t)
-        return;
-    CString filterName;
-    CString filterExt;
-    t->GetDocString(filterName, CDocTemplate::filterName);
-    t->GetDocString(filterExt, CDocTemplate::filterExt);
-    QFileDialog dialog(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    AfxLocalizeFileDetails(dialog);
-    dialog.setDirectory(QDir::current());
-    if (!filterName.IsEmpty())
-        dialog.setNameFilter(cp932::ToUnicode(filterName));
-    if (!filterExt.IsEmpty())
-        dialog.setDefaultSuffix(cp932::ToUnicode(filterExt).mid(1));
-    if (AfxExecModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    CString name;
-    if (AfxAcceptFileName(dialog.selectedFiles().constFirst(), name))
-        OpenDocumentFile(name);
 }
 
 void CWinApp::OnAppExit()

@@ -42,7 +42,6 @@ public:
 
     // Chooses the per-user profile <company>/<application name>.
     void SetRegistryKey(const char* company);
-    Profile* GetProfile() const { return m_profile.get(); }
 
     UINT GetProfileInt(const char* section, const char* entry, int nDefault);
     BOOL WriteProfileInt(const char* section, const char* entry, int nValue);
@@ -93,7 +92,6 @@ protected:
 
     // The framework's commands the application may bind in its message map.
     void OnFileNew();
-    void OnFileOpen();
     void OnAppExit();
 
     DECLARE_MESSAGE_MAP()

@@ -327,11 +327,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const
-{
-    return m_hWnd && m_hWnd->isEnabled();
-}
-
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     if (!m_hWnd)
@@ -462,7 +457,3 @@ void CWnd::SetFont(CFont* font, BOOL bRedraw)
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), bRedraw);
 }
 
-HFONT CWnd::GetFont() const
-{
-    return reinterpret_cast<HFONT>(const_cast<CWnd*>(this)->SendMessage(WM_GETFONT));
-}

@@ -18,7 +18,6 @@ public:
     // Null while the object has no window.
     HWND m_hWnd = nullptr;
     HWND GetSafeHwnd() const { return m_hWnd; }
-    QWidget* GetWidget() const { return m_hWnd; }
 
     // The object whose window this is, or null.
     static CWnd* FromHandle(HWND hWnd);
@@ -44,7 +43,6 @@ public:
     void SetWindowText(const char* text);
     CString GetWindowText() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
-    BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     CWnd* SetFocus();
@@ -59,7 +57,6 @@ public:
     void GetWindowRect(RECT* rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL bRepaint = TRUE);
     void SetFont(CFont* font, BOOL bRedraw = TRUE);
-    HFONT GetFont() const;
 
 protected:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

@@ -25,7 +25,6 @@ public:
 
     BOOL IsLoading() const { return m_loading; }
     BOOL IsStoring() const { return !m_loading; }
-    CFile* GetFile() const { return m_file; }
 
     // The next line without its line end; FALSE at the end of the file. Raises CFileException when
     // the file cannot be read.

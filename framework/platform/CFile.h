@@ -51,8 +51,6 @@ public:
     // Closes without raising; a file being written is discarded.
     void Abort();
 
-    const CString& GetFilePath() const { return m_strFileName; }
-
     // TRUE when a file or a directory of that name exists; a relative name is looked up in the
     // current directory. A symbolic link reports what it names.
     static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);

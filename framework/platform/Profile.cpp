@@ -18,21 +18,15 @@ Profile::Profile(const QString& company, const QString& application)
         // A name of its own, also for a second unreadable file within the same second.
         const QString stem = file + QStringLiteral(".broken-") +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        m_backup = stem;
-        for (int n = 2; QFile::exists(m_backup); ++n)
-            m_backup = stem + QStringLiteral("-%1").arg(n);
-        if (!QFile::rename(file, m_backup))
-            m_backup.clear();
+        QString backup = stem;
+        for (int n = 2; QFile::exists(backup); ++n)
+            backup = stem + QStringLiteral("-%1").arg(n);
+        QFile::rename(file, backup);
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, company, application);
     }
 }
 
 Profile::~Profile() = default;
-
-QString Profile::FileName() const
-{
-    return m_settings->fileName();
-}
 
 QString Profile::Key(const char* section, const char* entry) const
 {

@@ -18,10 +18,6 @@ public:
     Profile(const QString& company, const QString& application);
     ~Profile();
 
-    QString FileName() const;
-    // The backup made of an unreadable settings file, or empty.
-    QString BackupFileName() const { return m_backup; }
-
     std::optional<int> GetInt(const char* section, const char* entry) const;
     std::optional<CString> GetString(const char* section, const char* entry) const;
     std::optional<QByteArray> GetBinary(const char* section, const char* entry) const;
@@ -34,5 +30,4 @@ private:
     QString Key(const char* section, const char* entry) const;
     bool Sync();
     std::unique_ptr<QSettings> m_settings;
-    QString m_backup;
 };

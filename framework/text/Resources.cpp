@@ -62,12 +62,3 @@ QString AfxGetVersionText()
         return QString();
     return QStringLiteral("%1.%2.%3.%4").arg(v->fileVersion[0]).arg(v->fileVersion[1]).arg(v->fileVersion[2]).arg(v->fileVersion[3]);
 }
-
-QString AfxGetVersionString(const char* key)
-{
-    if (const VersionResource* v = g_resources.version)
-        for (const VersionStringResource& s : v->strings)
-            if (std::string_view(s.key) == key)
-                return QString::fromUtf8(s.value);
-    return QString();
-}

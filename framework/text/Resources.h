@@ -111,5 +111,3 @@ const char* AfxFindIcon(UINT id);
 
 // The file version as "2.0.0.1", or empty without a version resource.
 QString AfxGetVersionText();
-// A string of the version resource ("ProductName", ...), or empty.
-QString AfxGetVersionString(const char* key);

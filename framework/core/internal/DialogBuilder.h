@@ -18,7 +18,6 @@ class DialogBuilder {
 public:
     DialogBuilder(const DialogTemplate& dialogTemplate, CFont& font);
 
-    const DialogUnits& Units() const { return m_units; }
 
     // The window, owned by the owner's window when there is one; the control objects go to controls.
     DialogWindow* Build(QWidget* owner, std::vector<std::unique_ptr<CWnd>>& controls) const;

@@ -32,7 +32,6 @@ public:
 
     bool IsOpen() const { return m_fd >= 0; }
     // The file being replaced, links resolved.
-    const std::string& Target() const { return m_target; }
 
 private:
     int OpenNamedTemporary();

@@ -18,7 +18,6 @@ public:
 
     // The most bytes the person may bring the text to; 0 for no limit.
     void SetLimit(int bytes) { m_limit = bytes < 0 ? 0 : bytes; }
-    int Limit() const { return m_limit; }
 
     // The character position at a byte offset (the end for an offset past it).
     int CharPosition(int byteOffset) const;
