@@ -1,4 +1,4 @@
-// The benchmark of the program at 10^4, 10^5 and 10^6 lines: phone books generated with a fixed seed,
+// The benchmark of the program at 10^4 to 5·10^6 lines: phone books generated with a fixed seed,
 // every measurement beside its bare baseline on the same file, printed as one table.
 #include "KolvarResources.h"
 #include "PeakMemory.h"
@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-const std::vector<int> kSizes = {10000, 100000, 1000000};
+const std::vector<int> kSizes = {10000, 100000, 1000000, 5000000};
 // Processes started for the start-up row.
 constexpr int kStartupRuns = 15;
 
@@ -62,8 +62,11 @@ int main(int argc, char** argv)
             auto session = std::make_unique<ProgramSession>();
             std::vector<PhoneBookFile> files;
             for (int lines : kSizes) {
-                files.push_back({lines, session->Directory() + "/book-" + std::to_string(lines) + ".tel"});
-                WriteFile(files.back().path, GeneratePhoneBook(lines));
+                const std::string stem = session->Directory() + "/book-" + std::to_string(lines);
+                const QByteArray bytes = GeneratePhoneBook(lines);
+                files.push_back({lines, stem + ".tel", stem + "-other.tel"});
+                WriteFile(files.back().path, bytes);
+                WriteFile(files.back().otherPath, bytes);
             }
             RegisterPhoneBookBenchmarks(*session, files);
             benchmark::RunSpecifiedBenchmarks(&table);
@@ -73,9 +76,9 @@ int main(int argc, char** argv)
             if (measureMemory) {
                 const std::string empty = session->Directory() + "/book-0.tel";
                 WriteFile(empty, QByteArray());
-                table.SetPeakMemory(0, MeasurePeakMemory(empty));
+                table.SetMemory(0, MeasurePeakMemory(empty));
                 for (const PhoneBookFile& file : files)
-                    table.SetPeakMemory(file.lines, MeasurePeakMemory(file.path));
+                    table.SetMemory(file.lines, MeasurePeakMemory(file.path));
             }
         }
         table.Print(kSizes, stdout);

@@ -7,8 +7,10 @@
 #include "ProgramSession.h"
 #include "resource.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -26,9 +28,15 @@ const char* MeasureName(Measure measure)
 {
     switch (measure) {
     case Measure::Open: return "open";
+    case Measure::OpenAfterSort: return "open-after-sort";
     case Measure::Save: return "save";
+    case Measure::SaveAfterSort: return "save-after-sort";
     case Measure::SortByName: return "sort-name";
     case Measure::SortByNumber: return "sort-number";
+    case Measure::SortByNameFocused: return "sort-name-focused";
+    case Measure::SortByNumberFocused: return "sort-number-focused";
+    case Measure::NewAfterSort: return "new-after-sort";
+    case Measure::CloseAfterSort: return "close-after-sort";
     case Measure::Find: return "find";
     case Measure::FindIgnoringBlanks: return "find-blanks";
     case Measure::FindSorted: return "find-sorted";
@@ -59,21 +67,52 @@ void OpenOnce(ProgramSession& session, const PhoneBookFile& file)
         throw std::runtime_error("records lost while opening " + file.path);
 }
 
-void Register(Measure measure, Side side, int lines, std::function<void(benchmark::State&)> body)
+void RestoreFile(const PhoneBookFile& file)
 {
-    benchmark::RegisterBenchmark(BenchmarkName(measure, side, lines).c_str(),
-                                 [body = std::move(body)](benchmark::State& state) {
-                                     try {
-                                         body(state);
-                                     } catch (const std::exception& e) {
-                                         state.SkipWithError(e.what());
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
+    const QString path = QString::fromStdString(file.path);
+    if (!QFile::remove(path) || !QFile::copy(QString::fromStdString(file.otherPath), path))
+        throw std::runtime_error("cannot restore " + file.path);
+}
+
+// The list sorted by number, as a person leaves it: the records lie in list order anywhere in memory.
+void OpenSorted(ProgramSession& session, const PhoneBookFile& file)
+{
+    session.New();
+    session.Open(file.path);
+    session.ClickHeader(1);
+}
+
+double Minimum(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+// iterations: how many each repetition times, for a step whose preparation costs far more than the
+// step itself; 0 lets the library choose.
+void Register(Measure measure, Side side, int lines, std::function<void(benchmark::State&)> body,
+              benchmark::IterationCount iterations = 0)
+{
+    auto* benchmark = benchmark::RegisterBenchmark(BenchmarkName(measure, side, lines).c_str(),
+                                                   [body = std::move(body)](benchmark::State& state) {
+                                                       try {
+                                                           body(state);
+                                                       } catch (const std::exception& e) {
+                                                           state.SkipWithError(e.what());
+                                                       }
+                                                   });
+    benchmark->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->MinTime(kMinSeconds)
-        ->Repetitions(kRepetitions)
+        ->Repetitions(Repetitions(lines))
+        ->ComputeStatistics("min", Minimum)
         ->ReportAggregatesOnly(true);
+    // A step on a million lines and more is long enough to time once a repetition; letting the
+    // library find a count first would only run the preparation again.
+    if (iterations == 0 && lines >= 1000000)
+        iterations = 1;
+    if (iterations > 0)
+        benchmark->Iterations(iterations);
+    else
+        benchmark->MinTime(kMinSeconds);
 }
 
 void RegisterOpen(ProgramSession& session, const PhoneBookFile& file)
@@ -99,6 +138,24 @@ void RegisterOpen(ProgramSession& session, const PhoneBookFile& file)
     });
 }
 
+// Another phone book opened over a sorted list: the sorted one's records all go first.
+void RegisterOpenAfterSort(ProgramSession& session, const PhoneBookFile& file)
+{
+    Register(
+        Measure::OpenAfterSort, Side::Program, file.lines,
+        [&session, file](benchmark::State& state) {
+            for (auto _ : state) {
+                state.PauseTiming();
+                OpenSorted(session, file);
+                state.ResumeTiming();
+                session.Open(file.otherPath);
+            }
+            if (session.Count() != file.lines)
+                state.SkipWithError("records lost");
+        },
+        1);
+}
+
 void RegisterSave(ProgramSession& session, const PhoneBookFile& file)
 {
     // The list is in file order here, so the save writes the file's own bytes again.
@@ -113,14 +170,54 @@ void RegisterSave(ProgramSession& session, const PhoneBookFile& file)
         for (auto _ : state)
             BareWrite(records, target);
     });
+    Register(Measure::SaveAfterSort, Side::Program, file.lines, [&session, file](benchmark::State& state) {
+        OpenSorted(session, file);
+        for (auto _ : state)
+            session.Save();
+        // The file now holds the sorted order; the other measurements read it in its own order.
+        RestoreFile(file);
+    });
 }
 
-// Each sort starts from the order of the other column, which is unrelated to the order sought.
-void RegisterSort(ProgramSession& session, const PhoneBookFile& file, Measure measure, int column)
+// New and closing the window both destroy every record, in list order.
+void RegisterNewAndClose(ProgramSession& session, const PhoneBookFile& file)
+{
+    Register(
+        Measure::NewAfterSort, Side::Program, file.lines,
+        [&session, file](benchmark::State& state) {
+            for (auto _ : state) {
+                state.PauseTiming();
+                OpenSorted(session, file);
+                state.ResumeTiming();
+                session.New();
+            }
+        },
+        1);
+    Register(
+        Measure::CloseAfterSort, Side::Program, file.lines,
+        [&session, file](benchmark::State& state) {
+            for (auto _ : state) {
+                state.PauseTiming();
+                OpenSorted(session, file);
+                state.ResumeTiming();
+                session.Close();
+                state.PauseTiming();
+                session.Restart();
+                state.ResumeTiming();
+            }
+        },
+        1);
+}
+
+// Each sort starts from the order of the other column, which is unrelated to the order sought. With
+// focused, a person has clicked an item first, as the real program always has one focused.
+void RegisterSort(ProgramSession& session, const PhoneBookFile& file, Measure measure, int column, bool focused)
 {
     const int other = 1 - column;
-    Register(measure, Side::Program, file.lines, [&session, file, column, other](benchmark::State& state) {
+    Register(measure, Side::Program, file.lines, [&session, file, column, other, focused](benchmark::State& state) {
         OpenOnce(session, file);
+        if (focused)
+            session.ClickRow(0);
         for (auto _ : state) {
             state.PauseTiming();
             session.ClickHeader(other);
@@ -128,6 +225,8 @@ void RegisterSort(ProgramSession& session, const PhoneBookFile& file, Measure me
             session.ClickHeader(column);
         }
     });
+    if (focused)
+        return;
     Register(measure, Side::Bare, file.lines, [file, column, other](benchmark::State& state) {
         std::vector<BareRecord> start = BareRecordsOf(file);
         BareSort(start, other);
@@ -210,6 +309,11 @@ void RegisterAddAndDelete(ProgramSession& session, const PhoneBookFile& file)
 
 } // namespace
 
+int Repetitions(int lines)
+{
+    return lines > 1000000 ? 3 : 5;
+}
+
 std::string BenchmarkName(Measure measure, Side side, int lines)
 {
     return std::string(MeasureName(measure)) + (side == Side::Program ? "/program/" : "/bare/") + std::to_string(lines);
@@ -220,12 +324,17 @@ void RegisterPhoneBookBenchmarks(ProgramSession& session, const std::vector<Phon
     for (const PhoneBookFile& file : files) {
         RegisterOpen(session, file);
         RegisterSave(session, file);
-        RegisterSort(session, file, Measure::SortByName, 0);
-        RegisterSort(session, file, Measure::SortByNumber, 1);
+        RegisterSort(session, file, Measure::SortByName, 0, false);
+        RegisterSort(session, file, Measure::SortByNumber, 1, false);
+        RegisterSort(session, file, Measure::SortByNameFocused, 0, true);
+        RegisterSort(session, file, Measure::SortByNumberFocused, 1, true);
+        RegisterOpenAfterSort(session, file);
+        RegisterNewAndClose(session, file);
         RegisterFind(session, file, Measure::Find, false, false);
         RegisterFind(session, file, Measure::FindIgnoringBlanks, true, false);
         RegisterFind(session, file, Measure::FindSorted, false, true);
     }
-    if (!files.empty())
-        RegisterAddAndDelete(session, files.back());
+    for (const PhoneBookFile& file : files)
+        if (file.lines >= 1000000)
+            RegisterAddAndDelete(session, file);
 }

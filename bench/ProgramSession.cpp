@@ -65,6 +65,11 @@ ProgramSession::ProgramSession() : m_previousDirectory(CurrentDirectory())
     m_app = std::make_unique<App>();
     if (!m_app->InitInstance() || !m_app->m_pMainWnd)
         throw std::runtime_error("the program did not start");
+    ShowWindow();
+}
+
+void ProgramSession::ShowWindow()
+{
     QWidget* window = m_app->m_pMainWnd->GetSafeHwnd();
     window->resize(800, 600);
     window->show();
@@ -146,6 +151,31 @@ void ProgramSession::ClickHeader(int column)
     const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     Repaint();
+}
+
+void ProgramSession::ClickRow(int row)
+{
+    const QRect cell = Table()->visualRect(Table()->model()->index(row, 0));
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    Repaint();
+}
+
+void ProgramSession::Close()
+{
+    Document()->SetModifiedFlag(FALSE);
+    m_watcher.reset();
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_app->m_pMainWnd)
+        throw std::runtime_error("the main window stayed");
+}
+
+void ProgramSession::Restart()
+{
+    m_app->OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr);
+    if (!m_app->m_pMainWnd)
+        throw std::runtime_error("no main window after New");
+    ShowWindow();
 }
 
 long ProgramSession::Find(unsigned flags, const char* text)

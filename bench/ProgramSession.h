@@ -37,6 +37,13 @@ public:
     void Save();
     // A click on the column's header: the list sorted by it and painted.
     void ClickHeader(int column);
+    // A click on a row: the item selected and focused.
+    void ClickRow(int row);
+    // The main window closed as a person closes it, with the unsaved changes given up; the window and
+    // every record are gone when it returns.
+    void Close();
+    // After Close: the program's window again, as New makes it, with an empty list.
+    void Restart();
     // The find window's search and the events it leaves; 1 when an item was found.
     long Find(unsigned flags, const char* text);
 
@@ -46,6 +53,8 @@ public:
     void Repaint();
 
 private:
+    void ShowWindow();
+
     class App;
     class PaintWatcher;
     QTemporaryDir m_home;

@@ -1,34 +1,58 @@
 #include "ResultTable.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
-constexpr int kLargest = 1000000;
+constexpr int kMillion = 1000000;
+constexpr int kFiveMillion = 5000000;
 
-struct Row {
+} // namespace
+
+struct ResultTable::Row {
     Measure measure;
     const char* title;
-    // Ratio to the bare baseline; 0: an absolute limit instead.
-    double maxRatio;
-    // Milliseconds at a million lines; 0: none.
-    double maxMilliseconds;
-    bool perNLogN;
+    // Whose bare baseline the row is set beside; none: the row has no baseline.
+    std::optional<Measure> bare;
+    // Ratio to the bare baseline; 0: none.
+    double maxRatio = 0;
+    // Ratio to another measure of the program at the same size; 0: none.
+    std::optional<Measure> relative = {};
+    double maxRelative = 0;
+    const char* relativeTitle = "";
+    // Milliseconds at a million and at five million lines, or above the relative measure when
+    // maxRelative is 0; 0: none.
+    double maxMillion = 0;
+    double maxFiveMillion = 0;
+    bool perNLogN = false;
 };
 
-const Row kRows[] = {
-    {Measure::Open, "open", 2.0, 0, false},
-    {Measure::Save, "save", 2.0, 0, false},
-    {Measure::SortByName, "sort by name", 1.5, 0, true},
-    {Measure::SortByNumber, "sort by number", 1.5, 0, true},
-    {Measure::Find, "find, no match", 0, 20, false},
-    {Measure::FindIgnoringBlanks, "find, no match, blanks ignored", 0, 20, false},
-    {Measure::FindSorted, "find, no match, list sorted by number", 0, 20, false},
-    {Measure::Add, "add one item at the top", 0, 5, false},
-    {Measure::Delete, "delete one item at the top", 0, 5, false},
+static const ResultTable::Row kRows[] = {
+    {Measure::Open, "open", Measure::Open, 2.0},
+    {Measure::OpenAfterSort, "open another book after a sort", Measure::Open, 0, Measure::Open, 0, "open", 100, 500},
+    {Measure::Save, "save", Measure::Save, 2.0},
+    {Measure::SaveAfterSort, "save after a sort", Measure::Save, 2.0, Measure::Save, 1.2, "save"},
+    {Measure::SortByName, "sort by name", Measure::SortByName, 1.5, {}, 0, "", 250, 0, true},
+    {Measure::SortByNumber, "sort by number", Measure::SortByNumber, 1.5, Measure::SortByName, 1.0, "by name", 250, 0,
+     true},
+    {Measure::SortByNameFocused, "sort by name, an item focused", Measure::SortByName, 1.5, {}, 0, "", 250, 0, true},
+    {Measure::SortByNumberFocused, "sort by number, an item focused", Measure::SortByNumber, 1.5,
+     Measure::SortByNameFocused, 1.0, "by name", 250, 0, true},
+    {Measure::NewAfterSort, "New after a sort", {}, 0, {}, 0, "", 100, 500},
+    {Measure::CloseAfterSort, "close after a sort", {}, 0, {}, 0, "", 100, 500},
+    {Measure::Find, "find, no match", Measure::Find, 0, {}, 0, "", 20},
+    {Measure::FindIgnoringBlanks, "find, no match, blanks ignored", Measure::FindIgnoringBlanks, 0, {}, 0, "", 20},
+    {Measure::FindSorted, "find, no match, list sorted by number", Measure::FindSorted, 0, {}, 0, "", 20},
+    {Measure::Add, "add one item at the top", {}, 0, {}, 0, "", 5},
+    {Measure::Delete, "delete one item at the top", {}, 0, {}, 0, "", 5},
 };
 
-constexpr double kMaxBytesPerRecord = 150;
+namespace {
+
+constexpr double kMaxBytesAfterSort = 100;
+constexpr double kMaxBytesSortPeak = 16;
+constexpr double kMaxBytesPeak = 150;
 // Half of what the start-up cost before anything was deferred.
 constexpr double kMaxStartupMilliseconds = 40;
 
@@ -68,6 +92,20 @@ std::string Lines(int lines)
     return grouped;
 }
 
+std::string Format(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void Join(std::string& list, const std::string& item)
+{
+    if (!list.empty())
+        list += "; ";
+    list += item;
+}
+
 } // namespace
 
 void ResultTable::ReportRuns(const std::vector<Run>& runs)
@@ -78,94 +116,125 @@ void ResultTable::ReportRuns(const std::vector<Run>& runs)
             m_errors[name] = run.error_message;
             continue;
         }
-        // The median of the repetitions; a single run stands for itself.
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (median || (run.run_type == Run::RT_Iteration && !m_seconds.count(name)))
-            m_seconds[name] = run.GetAdjustedRealTime() / 1e3;
+        const double seconds = run.GetAdjustedRealTime() / 1e3;
+        Times& times = m_times[name];
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            times.median = seconds;
+        else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+            times.minimum = seconds;
+        else if (run.run_type == Run::RT_Iteration && times.median < 0)
+            times = {seconds, seconds};
     }
 }
 
-double ResultTable::Seconds(Measure measure, Side side, int lines) const
+ResultTable::Times ResultTable::TimesOf(Measure measure, Side side, int lines) const
 {
     const std::string name = BenchmarkName(measure, side, lines);
     if (m_errors.count(name))
-        return -1;
-    const auto it = m_seconds.find(name);
-    return it == m_seconds.end() ? -1 : it->second;
+        return {};
+    const auto it = m_times.find(name);
+    return it == m_times.end() ? Times{} : it->second;
+}
+
+bool ResultTable::Failed(Measure measure, Side side, int lines) const
+{
+    return m_errors.count(BenchmarkName(measure, side, lines)) != 0;
 }
 
 void ResultTable::Print(const std::vector<int>& sizes, std::FILE* out) const
 {
-    std::fprintf(out, "| Measure | Lines | Program | Bare | Ratio | Target | Met | Program per record | Bare per record |\n");
-    std::fprintf(out, "|---|--:|--:|--:|--:|---|---|--:|--:|\n");
+    std::fprintf(out, "| Measure | Lines | Program | Program min | Bare | Bare min | Ratio | Target | Met | "
+                      "Program per record | Bare per record |\n");
+    std::fprintf(out, "|---|--:|--:|--:|--:|--:|--:|---|---|--:|--:|\n");
     for (const Row& row : kRows)
         for (int lines : sizes)
-            PrintTimeRow(row.measure, lines, out);
-    for (int lines : sizes)
-        PrintMemoryRow(lines, out);
+            PrintTimeRow(row, lines, out);
+    PrintMemoryRows(sizes, out);
     PrintStartupRow(out);
-    std::fprintf(out, "\nPer record: the time divided by the lines; for the sorts, by lines × log2(lines). "
-                      "Times are medians of %d repetitions.\n",
-                 kRepetitions);
+    std::fprintf(out, "\nPer record: the median divided by the lines; for the sorts, by lines × log2(lines). "
+                      "Times are the median and the minimum of %d repetitions (%d at more than a million lines); "
+                      "ratios are of medians.\n",
+                 Repetitions(1), Repetitions(kFiveMillion));
     for (const auto& [name, error] : m_errors)
         std::fprintf(out, "%s: %s\n", name.c_str(), error.c_str());
 }
 
-void ResultTable::PrintTimeRow(Measure measure, int lines, std::FILE* out) const
+void ResultTable::PrintTimeRow(const Row& row, int lines, std::FILE* out) const
 {
-    const Row* row = nullptr;
-    for (const Row& r : kRows)
-        if (r.measure == measure)
-            row = &r;
-    const double program = Seconds(measure, Side::Program, lines);
-    if (program < 0 && !m_errors.count(BenchmarkName(measure, Side::Program, lines)))
+    const Times program = TimesOf(row.measure, Side::Program, lines);
+    if (program.median < 0 && !Failed(row.measure, Side::Program, lines))
         return;
-    const double bare = Seconds(measure, Side::Bare, lines);
-    const double units = row->perNLogN ? lines * std::log2(double(lines)) : double(lines);
-    std::string ratio = "–", target = "–", met = "–";
-    if (program >= 0 && bare > 0) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", program / bare);
-        ratio = text;
+    const Times bare = row.bare ? TimesOf(*row.bare, Side::Bare, lines) : Times{};
+    const Times relative = row.relative ? TimesOf(*row.relative, Side::Program, lines) : Times{};
+    const double units = row.perNLogN ? lines * std::log2(double(lines)) : double(lines);
+    const bool measured = program.median >= 0;
+
+    std::string ratio = "–", target, met;
+    auto judge = [&](bool known, bool ok) { Join(met, known ? (ok ? "yes" : "no") : "–"); };
+    if (measured && bare.median > 0)
+        ratio = Format("%.2f", program.median / bare.median);
+    if (row.maxRatio > 0) {
+        Join(target, Format("≤ %.1f×", row.maxRatio));
+        judge(measured && bare.median > 0, program.median <= row.maxRatio * bare.median);
     }
-    if (row->maxRatio > 0) {
-        char text[32];
-        std::snprintf(text, sizeof text, "≤ %.1f×", row->maxRatio);
-        target = text;
-        if (program >= 0 && bare > 0)
-            met = program <= row->maxRatio * bare ? "yes" : "no";
-    } else if (row->maxMilliseconds > 0 && lines == kLargest) {
-        char text[32];
-        std::snprintf(text, sizeof text, "≤ %.0f ms", row->maxMilliseconds);
-        target = text;
-        if (program >= 0)
-            met = program * 1e3 <= row->maxMilliseconds ? "yes" : "no";
+    if (row.maxRelative > 0) {
+        Join(target, Format("≤ %.1f× ", row.maxRelative) + row.relativeTitle);
+        judge(measured && relative.median > 0, program.median <= row.maxRelative * relative.median);
     }
-    const bool perRecord = measure != Measure::Add && measure != Measure::Delete;
-    std::fprintf(out, "| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", row->title, Lines(lines).c_str(),
-                 Time(program).c_str(), Time(bare).c_str(), ratio.c_str(), target.c_str(), met.c_str(),
-                 perRecord ? Nanoseconds(program, units).c_str() : "–",
-                 perRecord ? Nanoseconds(bare, units).c_str() : "–");
+    const double limit = lines == kMillion ? row.maxMillion : lines == kFiveMillion ? row.maxFiveMillion : 0;
+    if (limit > 0 && row.relative && row.maxRelative == 0) {
+        Join(target, std::string(row.relativeTitle) + Format(" + %.0f ms", limit));
+        judge(measured && relative.median > 0, (program.median - relative.median) * 1e3 <= limit);
+    } else if (limit > 0) {
+        Join(target, Format("≤ %.0f ms", limit));
+        judge(measured, program.median * 1e3 <= limit);
+    }
+    if (target.empty())
+        target = met = "–";
+    const bool perRecord = row.measure != Measure::Add && row.measure != Measure::Delete;
+    std::fprintf(out, "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", row.title, Lines(lines).c_str(),
+                 Time(program.median).c_str(), Time(program.minimum).c_str(), Time(bare.median).c_str(),
+                 Time(bare.minimum).c_str(), ratio.c_str(), target.c_str(), met.c_str(),
+                 perRecord ? Nanoseconds(program.median, units).c_str() : "–",
+                 perRecord && bare.median >= 0 ? Nanoseconds(bare.median, units).c_str() : "–");
 }
 
-void ResultTable::PrintMemoryRow(int lines, std::FILE* out) const
+void ResultTable::PrintMemoryRows(const std::vector<int>& sizes, std::FILE* out) const
 {
-    const auto empty = m_peak.find(0);
-    const auto full = m_peak.find(lines);
-    if (empty == m_peak.end() || full == m_peak.end())
+    const auto empty = m_memory.find(0);
+    if (empty == m_memory.end())
         return;
-    std::string above = "–", perRecord = "–", met = "–";
-    if (empty->second >= 0 && full->second >= 0) {
-        const double bytes = double(full->second - empty->second);
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f MB", bytes / 1e6);
-        above = text;
-        std::snprintf(text, sizeof text, "%.0f B", bytes / lines);
-        perRecord = text;
-        met = bytes / lines <= kMaxBytesPerRecord ? "yes" : "no";
+    struct MemoryRow {
+        const char* title;
+        long long MemoryFigures::*figure;
+        // Whether the figure is set beside the empty program's same figure.
+        bool aboveEmpty;
+        double maxBytesPerRecord;
+    };
+    static const MemoryRow kMemoryRows[] = {
+        {"memory after a sort with an item focused, above the empty program", &MemoryFigures::afterSort, true,
+         kMaxBytesAfterSort},
+        {"peak during a sort, above the memory before it", &MemoryFigures::sortPeak, false, kMaxBytesSortPeak},
+        {"peak memory above the empty program", &MemoryFigures::peak, true, kMaxBytesPeak},
+    };
+    for (const MemoryRow& row : kMemoryRows) {
+        for (int lines : sizes) {
+            const auto full = m_memory.find(lines);
+            if (full == m_memory.end())
+                continue;
+            const long long base = row.aboveEmpty ? empty->second.*row.figure : 0;
+            const long long value = full->second.*row.figure;
+            std::string above = "–", perRecord = "–", met = "–";
+            if (base >= 0 && value >= 0) {
+                const double bytes = double(value - base);
+                above = Format("%.1f MB", bytes / 1e6);
+                perRecord = Format("%.0f B", bytes / lines);
+                met = bytes / lines <= row.maxBytesPerRecord ? "yes" : "no";
+            }
+            std::fprintf(out, "| %s | %s | %s | – | – | – | – | ≤ %.0f B per record | %s | %s | – |\n", row.title,
+                         Lines(lines).c_str(), above.c_str(), row.maxBytesPerRecord, met.c_str(), perRecord.c_str());
+        }
     }
-    std::fprintf(out, "| peak memory above the empty program | %s | %s | – | – | ≤ %.0f B per record | %s | %s | – |\n",
-                 Lines(lines).c_str(), above.c_str(), kMaxBytesPerRecord, met.c_str(), perRecord.c_str());
 }
 
 void ResultTable::PrintStartupRow(std::FILE* out) const
@@ -173,7 +242,7 @@ void ResultTable::PrintStartupRow(std::FILE* out) const
     if (m_startup.medianSeconds < 0)
         return;
     const char* met = m_startup.medianSeconds * 1e3 <= kMaxStartupMilliseconds ? "yes" : "no";
-    std::fprintf(out, "| start-up, to the first paint of an empty phone book (median; minimum) | – | %s; %s | – | – | ≤ %.0f ms | %s | – | – |\n",
-                 Time(m_startup.medianSeconds).c_str(), Time(m_startup.minimumSeconds).c_str(),
-                 kMaxStartupMilliseconds, met);
+    std::fprintf(out, "| start-up, to the first paint of an empty phone book | – | %s | %s | – | – | – | ≤ %.0f ms | %s | – | – |\n",
+                 Time(m_startup.medianSeconds).c_str(), Time(m_startup.minimumSeconds).c_str(), kMaxStartupMilliseconds,
+                 met);
 }

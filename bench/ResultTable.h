@@ -1,6 +1,7 @@
 #pragma once
-// Gathers the median time of every benchmark and prints them as one table: the program beside its
-// bare baseline, the ratio, the target, and the cost per record for each size.
+// Gathers the minimum and median time of every benchmark and prints them as one table: the program
+// beside its bare baseline, the ratio, the target, and the cost per record for each size.
+#include "PeakMemory.h"
 #include "PhoneBookBench.h"
 #include "StartupBench.h"
 
@@ -16,22 +17,31 @@ public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // Peak memory of the program with a file of that many lines, in bytes; 0 lines is the empty program.
-    void SetPeakMemory(int lines, long long bytes) { m_peak[lines] = bytes; }
+    // Memory of the program with a file of that many lines; 0 lines is the empty program.
+    void SetMemory(int lines, const MemoryFigures& figures) { m_memory[lines] = figures; }
 
     void SetStartup(const StartupTimes& times) { m_startup = times; }
 
     void Print(const std::vector<int>& sizes, std::FILE* out) const;
 
+    // A line of the table for each size: a measure with its baseline and targets.
+    struct Row;
+
 private:
+    struct Times {
+        double median = -1;
+        double minimum = -1;
+    };
+
     // Seconds per iteration; negative when the benchmark did not run.
-    double Seconds(Measure measure, Side side, int lines) const;
-    void PrintTimeRow(Measure measure, int lines, std::FILE* out) const;
-    void PrintMemoryRow(int lines, std::FILE* out) const;
+    Times TimesOf(Measure measure, Side side, int lines) const;
+    bool Failed(Measure measure, Side side, int lines) const;
+    void PrintTimeRow(const Row& row, int lines, std::FILE* out) const;
+    void PrintMemoryRows(const std::vector<int>& sizes, std::FILE* out) const;
     void PrintStartupRow(std::FILE* out) const;
 
-    std::map<std::string, double> m_seconds;
+    std::map<std::string, Times> m_times;
     std::map<std::string, std::string> m_errors;
-    std::map<int, long long> m_peak;
+    std::map<int, MemoryFigures> m_memory;
     StartupTimes m_startup;
 };
