@@ -1,12 +1,28 @@
 #include "CAccessPoint.h"
 
 #include "Mbcs.h"
+#include "RecordPool.h"
 
 #include <cstring>
 
 namespace {
 constexpr std::size_t kNameField = 10;
 constexpr std::size_t kTelOffset = 11;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer each record is a heap block of its own, so that a record used after it was
+// destroyed, or never destroyed, is still reported.
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+RecordPool& Pool()
+{
+    // Never destroyed: a record may outlive the static objects at exit.
+    static RecordPool* const pool = new RecordPool(sizeof(CAccessPoint), alignof(CAccessPoint));
+    return *pool;
+}
 
 const CString& Empty()
 {
@@ -26,6 +42,22 @@ const CString& TextOf(const CAccessPoint& record, int column)
     }
 }
 } // namespace
+
+void* CAccessPoint::operator new(std::size_t size)
+{
+    // A class derived from the record has a size of its own.
+    if (!kPooled || size != sizeof(CAccessPoint))
+        return ::operator new(size);
+    return Pool().Allocate();
+}
+
+void CAccessPoint::operator delete(void* record, std::size_t size) noexcept
+{
+    if (!kPooled || size != sizeof(CAccessPoint))
+        ::operator delete(record);
+    else
+        Pool().Free(record);
+}
 
 void CAccessPoint::Parse(LPCTSTR line)
 {

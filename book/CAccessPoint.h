@@ -3,6 +3,8 @@
 // a phone book file stores it.
 #include "CString.h"
 
+#include <cstddef>
+
 class CAccessPointBase {
 public:
     virtual ~CAccessPointBase() = default;
@@ -15,6 +17,11 @@ public:
 class CAccessPoint : public CAccessPointBase {
 public:
     ~CAccessPoint() override = default;
+
+    // Records come from a pool of their own: a phone book of a million lines is a million records,
+    // made in file order and destroyed in whatever order the list holds them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record, std::size_t size) noexcept;
 
     // Overwrites both texts from one line without its line end: the name from the first 10 bytes, the
     // number from the 12th byte on, each without trailing white space. No line is an error.

@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "MessageQueue.h"
 #include "RecordMessages.h"
+#include "RecordWalk.h"
 #include "SearchableListCtrl.h"
 #include "resource.h"
 
@@ -250,10 +251,15 @@ LRESULT CKolvarView::OnDeleteItem(WPARAM wParam, LPARAM)
 
 LRESULT CKolvarView::OnDeleteAllItems(WPARAM, LPARAM)
 {
-    const int count = GetListCtrl().GetItemCount();
-    for (int i = 0; i < count; ++i)
-        DestroyEntry(RecordAt(i));
+    DestroyAllEntries();
     return Default();
+}
+
+void CKolvarView::DestroyAllEntries()
+{
+    RecordWalk records(GetListCtrl());
+    while (CAccessPoint* record = records.Next())
+        DestroyEntry(record);
 }
 
 LRESULT CKolvarView::OnAddRecord(WPARAM, LPARAM lParam)
@@ -291,10 +297,8 @@ void CKolvarView::OnDestroy()
     CMessageQueue::Instance().Discard(m_hWnd, UM_ADDRECORD, [this](WPARAM, LPARAM lParam) {
         DestroyEntry(reinterpret_cast<CAccessPoint*>(lParam));
     });
+    DestroyAllEntries();
     CListCtrl& list = GetListCtrl();
-    const int count = list.GetItemCount();
-    for (int i = 0; i < count; ++i)
-        DestroyEntry(RecordAt(i));
     // A list that never had its columns would store widths of 0 for the next start.
     if (m_bColumns) {
         for (int column = 0; column < 2; ++column) {

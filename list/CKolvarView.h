@@ -61,6 +61,8 @@ protected:
 private:
     static int CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
     CAccessPoint* RecordAt(int index) const;
+    // DestroyEntry for every item's record, in list order; the items stay.
+    void DestroyAllEntries();
     // The record at index, edited by the dialog, replaced by what a save and a fresh read would give.
     void ReplaceEntry(int index, const CAccessPoint& edited);
     void SetModified();
