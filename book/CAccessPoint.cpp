@@ -100,3 +100,8 @@ int CAccessPoint::Compare(const CAccessPoint* other, int column) const
 {
     return mbcs::Compare(TextOf(*this, column).view(), TextOf(*other, column).view());
 }
+
+unsigned long long CAccessPoint::SortKey(int column, int part) const
+{
+    return mbcs::SortKey(TextOf(*this, column).view(), part);
+}

@@ -35,6 +35,9 @@ public:
     CString GetText(int column) const;
     // Compares the texts of a column by character codes: -1, 0 or +1.
     int Compare(const CAccessPoint* other, int column) const;
+    // Eight bytes from byte 8 * part on of a key of the column's text that orders records as Compare
+    // does (see mbcs::SortKey).
+    unsigned long long SortKey(int column, int part) const;
     CString GetName() const { return m_strName; }
     CString GetTel() const { return m_strTel; }
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <limits>
 #include <new>
 
@@ -251,6 +252,7 @@ LRESULT CKolvarView::OnDeleteItem(WPARAM wParam, LPARAM)
 
 LRESULT CKolvarView::OnDeleteAllItems(WPARAM, LPARAM)
 {
+    const CWaitCursor wait;
     DestroyAllEntries();
     return Default();
 }
@@ -297,7 +299,10 @@ void CKolvarView::OnDestroy()
     CMessageQueue::Instance().Discard(m_hWnd, UM_ADDRECORD, [this](WPARAM, LPARAM lParam) {
         DestroyEntry(reinterpret_cast<CAccessPoint*>(lParam));
     });
-    DestroyAllEntries();
+    {
+        const CWaitCursor wait;
+        DestroyAllEntries();
+    }
     CListCtrl& list = GetListCtrl();
     // A list that never had its columns would store widths of 0 for the next start.
     if (m_bColumns) {
@@ -317,11 +322,23 @@ int CKolvarView::CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
                                        reinterpret_cast<CAccessPoint*>(lParam2), param->column);
 }
 
+unsigned long long CKolvarView::SortKeyProc(LPARAM lParam, int part, LPARAM lParamSort)
+{
+    const auto* param = reinterpret_cast<const SortParam*>(lParamSort);
+    return reinterpret_cast<const CAccessPoint*>(lParam)->SortKey(param->column, part);
+}
+
 void CKolvarView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* column = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
     SortParam param{this, column->iSubItem};
-    GetListCtrl().SortItems(&CompareProc, reinterpret_cast<DWORD_PTR>(&param));
+    const CWaitCursor wait;
+    // The records' sort keys order them as CompareEntries does here; a class that compares its own
+    // way has every comparison asked of it.
+    if (typeid(*this) == typeid(CKolvarView))
+        GetListCtrl().SortItemsByKey(&CompareProc, &SortKeyProc, reinterpret_cast<DWORD_PTR>(&param));
+    else
+        GetListCtrl().SortItems(&CompareProc, reinterpret_cast<DWORD_PTR>(&param));
     *pResult = 0;
 }
 

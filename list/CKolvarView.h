@@ -60,6 +60,7 @@ protected:
 
 private:
     static int CompareProc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    static unsigned long long SortKeyProc(LPARAM lParam, int part, LPARAM lParamSort);
     CAccessPoint* RecordAt(int index) const;
     // DestroyEntry for every item's record, in list order; the items stay.
     void DestroyAllEntries();

@@ -150,6 +150,9 @@ bool ListViewControl::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LR
     case LVM_SORTITEMS:
         result = SortItems(reinterpret_cast<PFNLVCOMPARE>(lParam), LPARAM(wParam));
         return true;
+    case LVM_SORTITEMSBYKEY:
+        result = SortItemsByKey(reinterpret_cast<const LVSORTBYKEY*>(lParam));
+        return true;
     case LVM_GETSELECTEDCOUNT:
         result = m_items.SelectedCount();
         return true;
@@ -323,11 +326,24 @@ BOOL ListViewControl::SortItems(PFNLVCOMPARE compare, LPARAM lParamSort)
 {
     if (!compare)
         return FALSE;
+    Reorder([&] { m_items.Sort(compare, lParamSort); });
+    return TRUE;
+}
+
+BOOL ListViewControl::SortItemsByKey(const LVSORTBYKEY* sort)
+{
+    if (!sort || !sort->pfnCompare || !sort->pfnKey)
+        return FALSE;
+    Reorder([&] { m_items.SortByKey(*sort); });
+    return TRUE;
+}
+
+void ListViewControl::Reorder(const std::function<void()>& sort)
+{
     Flush();
-    m_model->Reset([&] { m_items.Sort(compare, lParamSort); });
+    m_model->Reset(sort);
     m_changedFirst = INT_MAX;
     m_changedLast = -1;
-    return TRUE;
 }
 
 void ListViewControl::PassContextMenuOn(WPARAM wParam, LPARAM lParam)

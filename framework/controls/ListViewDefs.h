@@ -39,6 +39,9 @@ constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
 // items in one call, each as LVM_GETITEM gives it. wParam: the first index; lParam: an
 // LVITEMDATARANGE. Returns the number of items read, fewer than asked for at the end of the list.
 constexpr UINT LVM_GETITEMDATARANGE = 0xBE00;
+// The framework's own too: the order LVM_SORTITEMS gives with the comparison, found from the sort
+// keys of an LVSORTBYKEY in lParam. Returns TRUE when the items were sorted.
+constexpr UINT LVM_SORTITEMSBYKEY = 0xBE01;
 
 // Item fields, states and search flags.
 constexpr UINT LVIF_TEXT = 0x0001;
@@ -119,3 +122,14 @@ struct NMLVKEYDOWN {
 
 // Sorting: negative when the first item goes before the second.
 using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+
+// Eight bytes of an item's sort key from byte 8 * part on, the first in the highest byte. The key is
+// a string of bytes that ends with a zero byte and is zero after it; two items' keys, compared byte
+// by byte up to the first zero byte, give the sign the comparison gives for the items.
+using PFNLVSORTKEY = unsigned long long (*)(LPARAM lParam, int part, LPARAM lParamSort);
+
+struct LVSORTBYKEY {
+    PFNLVCOMPARE pfnCompare = nullptr;
+    PFNLVSORTKEY pfnKey = nullptr;
+    LPARAM lParamSort = 0;
+};

@@ -1,5 +1,7 @@
 #include "ListViewItems.h"
 
+#include "KeyedOrder.h"
+
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -242,6 +244,33 @@ void ListViewItems::Sort(PFNLVCOMPARE compare, LPARAM lParamSort)
         if (items[i].state & LVIS_FOCUSED)
             m_focused = int(i);
     }
+    // A range of the selection is extended from the focus again, wherever the sort put it.
+    m_anchor = m_focused;
+}
+
+void ListViewItems::SortByKey(const LVSORTBYKEY& sort)
+{
+    const std::optional<KeyedOrder> order = KeyedOrder::Of(m_data, sort);
+    if (!order) {
+        Sort(sort.pfnCompare, sort.lParamSort);
+        return;
+    }
+    // The states first, while only the order and the new states are held beside the items.
+    const std::size_t n = m_data.size();
+    if (m_selectedCount > 0 || m_focused >= 0) {
+        std::vector<unsigned char> states(n);
+        for (std::size_t p = 0; p < n; ++p)
+            states[p] = m_states[std::size_t(order->IndexAt(int(p)))];
+        m_states.swap(states);
+        m_focused = -1;
+        for (std::size_t p = 0; p < n && m_focused < 0; ++p)
+            if (m_states[p] & LVIS_FOCUSED)
+                m_focused = int(p);
+    }
+    std::vector<LPARAM> data(n);
+    for (std::size_t p = 0; p < n; ++p)
+        data[p] = m_data[std::size_t(order->IndexAt(int(p)))];
+    m_data.swap(data);
     // A range of the selection is extended from the focus again, wherever the sort put it.
     m_anchor = m_focused;
 }

@@ -103,6 +103,15 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
     return BOOL(Send(LVM_SORTITEMS, WPARAM(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
 }
 
+BOOL CListCtrl::SortItemsByKey(PFNLVCOMPARE pfnCompare, PFNLVSORTKEY pfnKey, DWORD_PTR dwData)
+{
+    LVSORTBYKEY sort;
+    sort.pfnCompare = pfnCompare;
+    sort.pfnKey = pfnKey;
+    sort.lParamSort = LPARAM(dwData);
+    return BOOL(Send(LVM_SORTITEMSBYKEY, 0, reinterpret_cast<LPARAM>(&sort)));
+}
+
 int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem)
 {
     LVCOLUMN column;

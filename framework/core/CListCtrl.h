@@ -32,6 +32,9 @@ public:
     BOOL DeleteAllItems();
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
     BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData);
+    // The order SortItems gives with pfnCompare, found faster from sort keys that order the items as
+    // pfnCompare does (see PFNLVSORTKEY).
+    BOOL SortItemsByKey(PFNLVCOMPARE pfnCompare, PFNLVSORTKEY pfnKey, DWORD_PTR dwData);
 
     // nWidth -1 and nSubItem -1 leave the width and the sub-item to the control.
     int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,

@@ -1,5 +1,6 @@
 #include "Mbcs.h"
 
+#include <array>
 #include <cstring>
 
 namespace mbcs {
@@ -87,6 +88,82 @@ int Compare(std::string_view a, std::string_view b)
         if (ca == 0)
             return 0;
     }
+}
+
+namespace {
+// The key's byte for each single-byte character: 1 for 0x01 and up, in the characters' order, the
+// lead bytes left out; 0 is the end. Lead bytes come after them, 196 to 255, followed by their trail
+// byte plus one.
+constexpr unsigned kFirstLeadKey = 196;
+
+constexpr std::array<unsigned char, 256> KeyBytes()
+{
+    std::array<unsigned char, 256> keys{};
+    unsigned single = 1;
+    unsigned lead = kFirstLeadKey;
+    for (unsigned b = 1; b < 256; ++b)
+        keys[b] = static_cast<unsigned char>(IsLeadByte(static_cast<unsigned char>(b)) ? lead++ : single++);
+    return keys;
+}
+constexpr std::array<unsigned char, 256> kKeyBytes = KeyBytes();
+static_assert(kKeyBytes[0xFC] == 255 && kKeyBytes[0xFF] == kFirstLeadKey - 1);
+
+// Collects the key's bytes from a given one on, eight of them.
+class KeyWriter {
+public:
+    explicit KeyWriter(std::size_t skip) : m_skip(skip) {}
+    // False once the eight bytes are there.
+    bool Put(unsigned byte)
+    {
+        if (m_seen++ < m_skip)
+            return true;
+        m_key = m_key << 8 | byte;
+        return ++m_kept < 8;
+    }
+    // The bytes still missing, all fill.
+    unsigned long long Finish(unsigned fill)
+    {
+        while (m_kept < 8)
+            Put(fill);
+        return m_key;
+    }
+
+private:
+    std::size_t m_skip;
+    std::size_t m_seen = 0;
+    int m_kept = 0;
+    unsigned long long m_key = 0;
+};
+} // namespace
+
+unsigned long long SortKey(std::string_view text, int part)
+{
+    KeyWriter key(std::size_t(part) * 8);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == 0)
+            break;
+        if (!IsLeadByte(b)) {
+            if (!key.Put(kKeyBytes[b]))
+                return key.Finish(0);
+            ++i;
+            continue;
+        }
+        // A lead byte at the very end reads as the end.
+        if (i + 1 >= text.size())
+            break;
+        const auto t = static_cast<unsigned char>(text[i + 1]);
+        i += 2;
+        if (!key.Put(kKeyBytes[b]))
+            return key.Finish(0);
+        if (t >= 0xFE) {
+            key.Put(0xFF);
+            return key.Finish(0xFF);
+        }
+        if (!key.Put(t + 1u))
+            return key.Finish(0);
+    }
+    return key.Finish(0);
 }
 
 } // namespace mbcs

@@ -25,4 +25,11 @@ std::size_t FindAtBoundary(std::string_view text, std::string_view pattern, std:
 // at the very end reads as the end. Returns -1, 0 or +1.
 int Compare(std::string_view a, std::string_view b);
 
+// Eight bytes, the first in the highest, from byte 8 * part on of a key that orders texts as Compare
+// does: compared byte by byte up to its first zero byte, two texts' keys give Compare's sign, and
+// every byte after that zero is zero. A text with a trail byte beyond any character of code page 932
+// (0xFE, 0xFF) keeps its order in the key up to that character only, followed by bytes 0xFF, so that
+// its key ties with those of the texts it may not be told from and Compare decides.
+unsigned long long SortKey(std::string_view text, int part);
+
 } // namespace mbcs

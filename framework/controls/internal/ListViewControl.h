@@ -13,6 +13,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class ListCellDelegate;
 class ListViewModel;
 
@@ -51,6 +53,9 @@ private:
     int GetColumnWidth(int column) const;
     int GetStringWidth(const char* text) const;
     BOOL SortItems(PFNLVCOMPARE compare, LPARAM lParamSort);
+    BOOL SortItemsByKey(const LVSORTBYKEY* sort);
+    // Runs sort on the items as one reset of the model, after the changes waiting for Qt.
+    void Reorder(const std::function<void()>& sort);
     void PassContextMenuOn(WPARAM wParam, LPARAM lParam);
 
     // Sends a notification, reflected to the window's own object; its result.

@@ -43,6 +43,8 @@ public:
 
     // Stable sort by the callback over the item data; states travel with their items.
     void Sort(PFNLVCOMPARE compare, LPARAM lParamSort);
+    // The same order, found from the items' sort keys.
+    void SortByKey(const LVSORTBYKEY& sort);
 
 private:
     bool ClearSelection();

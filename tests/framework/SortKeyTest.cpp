@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The sort key of a text must order texts exactly as the character-code comparison does, whatever
+// bytes they hold: the list's fast sort trusts it and asks the comparison only where keys tie.
+#include "ByteClassText.h"
+#include "Mbcs.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// The comparison the keys give, part by part; nothing when they tie as far as the parts go, which
+// leaves the decision to the comparison itself.
+std::optional<int> KeyCompare(const std::string& a, const std::string& b)
+{
+    for (int part = 0; part < 8; ++part) {
+        const unsigned long long ka = mbcs::SortKey(a, part);
+        const unsigned long long kb = mbcs::SortKey(b, part);
+        if (ka != kb)
+            return ka < kb ? -1 : 1;
+        for (int byte = 0; byte < 8; ++byte)
+            if (((ka >> (56 - 8 * byte)) & 0xFF) == 0)
+                return 0;
+    }
+    return std::nullopt;
+}
+
+TEST(SortKeyTest, KeysOrderRandomTextsOfEveryByteClassAsTheComparisonDoes)
+{
+    std::mt19937 random(20261220);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back(RandomByteClassText(random));
+    int decided = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i; j < std::min(texts.size(), i + 40); ++j) {
+            const std::optional<int> byKey = KeyCompare(texts[i], texts[j]);
+            if (!byKey)
+                continue;
+            ++decided;
+            ASSERT_EQ(*byKey, Sign(mbcs::Compare(texts[i], texts[j])))
+                << testing::PrintToString(texts[i]) << " " << testing::PrintToString(texts[j]);
+        }
+    }
+    // The keys decide nearly everything: a tie is left only by trail bytes no character has.
+    EXPECT_GT(decided, int(texts.size()) * 30);
+}
+
+struct KeyCase {
+    const char* name;
+    std::string a;
+    std::string b;
+    std::optional<int> expected;
+};
+
+class SortKeyCaseTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(SortKeyCaseTest, TheKeysGiveTheComparisonsOwnAnswer)
+{
+    EXPECT_EQ(KeyCompare(GetParam().a, GetParam().b), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SortKeyCaseTest,
+    testing::Values(
+        KeyCase{"EmptyBeforeAnything", "", "\x01", -1},
+        KeyCase{"UpperBeforeLower", "A", "a", -1},
+        KeyCase{"KatakanaBeforeAnyDoubleByte", "\xdf\xdf", "\x81\x40", -1},
+        KeyCase{"SingleByteAboveLeadsStillBeforeDoubleByte", "\xff", "\x81\x40", -1},
+        KeyCase{"LoneLeadAtTheEndIsTheEnd", "ab\x81", "ab", 0},
+        KeyCase{"NulEndsTheText", std::string("ab\0z", 4), "ab", 0},
+        KeyCase{"TrailByteNulIsACharacter", std::string("\x81\0", 2), "\x81\x40", -1},
+        KeyCase{"LongTextsBeyondTheFirstPart", "0312345678901", "0312345678900", 1},
+        KeyCase{"TrailBytesNoCharacterHasLeaveTheTie", "\x89\xfe" "A", "\x89\xff", std::nullopt},
+        KeyCase{"BeforeSuchATrailByteTheKeyStillDecides", "\x89\xfd", "\x89\xfe", -1}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+} // namespace
