@@ -1,8 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ViewRecordSink.h"
 
+#include "CAccessPoint.h"
 #include "CWnd.h"
+#include "MessageQueue.h"
 #include "RecordMessages.h"
+
+ViewRecordSink::ViewRecordSink(CWnd& view) : m_view(view)
+{
+    // A record still on its way when the list's window ends goes with the message.
+    CMessageQueue::Instance().SetDisposer(UM_ADDRECORD, [](WPARAM, LPARAM lParam) {
+        delete reinterpret_cast<CAccessPoint*>(lParam);
+    });
+}
 
 void ViewRecordSink::Receive(std::unique_ptr<CAccessPoint> record)
 {

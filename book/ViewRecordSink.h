@@ -8,7 +8,7 @@ class CWnd;
 
 class ViewRecordSink : public RecordSink {
 public:
-    explicit ViewRecordSink(CWnd& view) : m_view(view) {}
+    explicit ViewRecordSink(CWnd& view);
 
     void Receive(std::unique_ptr<CAccessPoint> record) override;
 

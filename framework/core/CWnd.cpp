@@ -160,6 +160,7 @@ HWND CWnd::Detach()
 void CWnd::ForgetWindow()
 {
     CWndRegistry::Remove(m_hWnd);
+    CMessageQueue::Instance().TakeWindow(m_hWnd);
     m_hWnd = nullptr;
 }
 

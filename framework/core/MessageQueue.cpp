@@ -93,7 +93,30 @@ void CMessageQueue::Drain()
 
 void CMessageQueue::Discard(HWND hWnd, UINT message, const std::function<void(WPARAM, LPARAM)>& dispose)
 {
-    auto taken = [&](const Run& run) { return run.hWnd == hWnd && run.message == message; };
+    Take([&](const Run& run) { return run.hWnd == hWnd && run.message == message; },
+         [&](UINT, WPARAM wParam, LPARAM lParam) { dispose(wParam, lParam); });
+}
+
+void CMessageQueue::SetDisposer(UINT message, Disposer dispose)
+{
+    if (dispose)
+        m_disposers[message] = dispose;
+    else
+        m_disposers.erase(message);
+}
+
+void CMessageQueue::TakeWindow(HWND hWnd)
+{
+    Take([&](const Run& run) { return run.hWnd == hWnd; },
+         [this](UINT message, WPARAM wParam, LPARAM lParam) {
+             if (const auto it = m_disposers.find(message); it != m_disposers.end())
+                 it->second(wParam, lParam);
+         });
+}
+
+void CMessageQueue::Take(const std::function<bool(const Run&)>& taken,
+                         const std::function<void(UINT, WPARAM, LPARAM)>& dispose)
+{
     if (std::none_of(m_runs.begin(), m_runs.end(), taken))
         return;
     // The messages kept are gathered first: running out of memory then leaves the queue as it was.
@@ -110,13 +133,13 @@ void CMessageQueue::Discard(HWND hWnd, UINT message, const std::function<void(WP
     }
     m_runs.swap(runs);
     m_lParams.swap(lParams);
-    // The old queue is now in runs and lParams: what its messages of that kind carry, in order.
+    // The old queue is now in runs and lParams: what the messages taken carry, in order.
     lParam = lParams.cbegin();
     for (const Run& run : runs) {
         const auto end = lParam + std::ptrdiff_t(run.count);
         if (taken(run))
             for (; lParam != end; ++lParam)
-                dispose(run.wParam, *lParam);
+                dispose(run.message, run.wParam, *lParam);
         lParam = end;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_map>
 
 class CMessageQueue : public QObject {
     Q_OBJECT
@@ -20,8 +21,18 @@ public:
     bool IsEmpty() const { return m_runs.empty(); }
 
     // Takes every waiting message of that kind for the window out of the queue, handing each to
-    // dispose, so that what it carries is not lost. Messages for a window that is gone are dropped.
+    // dispose, so that what it carries is not lost.
     void Discard(HWND hWnd, UINT message, const std::function<void(WPARAM, LPARAM)>& dispose);
+
+    // What a message of that kind carries is freed by dispose when the message is taken out unread
+    // with its window; the code that gives the message its meaning registers it (null removes it).
+    using Disposer = void (*)(WPARAM wParam, LPARAM lParam);
+    void SetDisposer(UINT message, Disposer dispose);
+
+    // Takes every waiting message for the window out of the queue, each through the disposer of its
+    // kind. A window's life ends with it, so that nothing posted to it can reach a window made later
+    // at the same address.
+    void TakeWindow(HWND hWnd);
 
 signals:
     // After a drain has dispatched its last message.
@@ -42,8 +53,13 @@ private:
         WPARAM wParam;
         std::size_t count;
     };
+    // Takes out the runs taken chooses, handing each of their messages to dispose in posting order.
+    void Take(const std::function<bool(const Run&)>& taken,
+              const std::function<void(UINT, WPARAM, LPARAM)>& dispose);
+
     std::deque<Run> m_runs;
     std::deque<LPARAM> m_lParams;
+    std::unordered_map<UINT, Disposer> m_disposers;
     bool m_drainScheduled = false;
     bool m_filterInstalled = false;
     int m_depth = 0;

@@ -84,13 +84,78 @@ TEST(MessageQueueTest, PostedMessagesArriveBeforeAnInputEvent)
     EXPECT_EQ(keys.seenAtKey, 10u);
 }
 
-TEST(MessageQueueTest, MessagesForAWindowThatIsGoneAreDropped)
+// What the UM_RECORD messages taken out with their windows carried, as their disposer saw it.
+std::vector<LPARAM> g_disposed;
+
+class WindowEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_disposed.clear();
+        CMessageQueue::Instance().SetDisposer(UM_RECORD, [](WPARAM, LPARAM l) { g_disposed.push_back(l); });
+    }
+    void TearDown() override { CMessageQueue::Instance().SetDisposer(UM_RECORD, nullptr); }
+};
+
+struct WindowEnd {
+    const char* name;
+    void (*end)(Recorder*& wnd);
+};
+
+const WindowEnd kWindowEnds[] = {
+    {"ObjectDeleted", [](Recorder*& wnd) { delete wnd; wnd = nullptr; }},
+    {"WidgetDeleted", [](Recorder*& wnd) { delete wnd->m_hWnd; }},
+    {"Destroyed", [](Recorder*& wnd) { wnd->DestroyWindow(); }},
+    {"Detached", [](Recorder*& wnd) { delete wnd->Detach(); }},
+};
+
+void PrintTo(const WindowEnd& end, std::ostream* os)
 {
+    *os << end.name;
+}
+
+class WindowEndCaseTest : public WindowEndTest, public ::testing::WithParamInterface<WindowEnd> {};
+
+TEST_P(WindowEndCaseTest, TheWindowTakesItsMessagesWithItAndTheirDisposerFreesWhatTheyCarry)
+{
+    Recorder other;
     auto* wnd = new Recorder;
     wnd->PostMessage(UM_RECORD, 0, 1);
-    delete wnd;
-    AfxDrainMessages(); // must not reach the deleted object
-    SUCCEED();
+    other.PostMessage(UM_RECORD, 0, 2);
+    wnd->PostMessage(UM_OTHER, 0, 3);
+    wnd->PostMessage(UM_RECORD, 4, 5);
+    GetParam().end(wnd);
+    // Only the window's own messages go, each of a kind with a disposer through it, in order.
+    EXPECT_EQ(g_disposed, (std::vector<LPARAM>{1, 5}));
+    AfxDrainMessages();
+    EXPECT_EQ(other.received, (std::vector<LPARAM>{2}));
+    if (wnd) {
+        EXPECT_TRUE(wnd->received.empty());
+        delete wnd;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WindowEndCaseTest, ::testing::ValuesIn(kWindowEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowEndTest, AWindowMadeWhereADestroyedOneWasReceivesNothingMeantForIt)
+{
+    // The allocator tends to give the new window the memory of the one just deleted, handle and all.
+    int sameHandle = 0;
+    for (LPARAM round = 0; round < 1000; ++round) {
+        auto* old = new Recorder;
+        const HWND oldHandle = old->m_hWnd;
+        old->PostMessage(UM_RECORD, 0, round);
+        old->PostMessage(UM_OTHER, 0, round);
+        old->DestroyWindow();
+        delete old;
+        Recorder fresh;
+        sameHandle += fresh.m_hWnd == oldHandle;
+        AfxDrainMessages();
+        ASSERT_TRUE(fresh.received.empty()) << "round " << round;
+    }
+    EXPECT_EQ(g_disposed.size(), 1000u);
+    RecordProperty("RoundsAtTheSameHandle", sameHandle);
 }
 
 TEST(MessageQueueTest, DiscardHandsBackWhatTheMessagesCarry)
