@@ -1,5 +1,5 @@
-#include "BookChooser.h"
 #include "CKolvarDoc.h"
+#include "FakeBookChooser.h"
 #include "ModalAnswers.h"
 #include "ModalHook.h"
 #include "StubListView.h"
@@ -12,23 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers the selection dialog as a person would, recording how it was asked.
-class FakeChooser : public BookChooser {
-public:
-    CString answer;
-    int asked = 0;
-    BOOL lastExistingOnly = TRUE;
-    BOOL ChooseBook(BOOL bExistingOnly, CString& file) override
-    {
-        ++asked;
-        lastExistingOnly = bExistingOnly;
-        if (answer.IsEmpty())
-            return FALSE;
-        file = answer;
-        return TRUE;
-    }
-};
 
 class SaveCommandsTest : public testing::Test {
 protected:
@@ -53,7 +36,7 @@ protected:
     TestEnvironment env;
     StubListView view;
     CKolvarDoc doc;
-    FakeChooser chooser;
+    FakeBookChooser chooser;
 };
 
 TEST_F(SaveCommandsTest, SaveAsOffersEveryPhoneBookAndWritesANewFileWithoutAsking)
