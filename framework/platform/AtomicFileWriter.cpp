@@ -1,20 +1,18 @@
 #include "AtomicFileWriter.h"
 
 #include "FileLayer.h"
+#include "SaveTemporaries.h"
 
 #include <cerrno>
 #include <climits>
-#include <dirent.h>
 #include <fcntl.h>
-#include <random>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kMaxLinkHops = 40;
 constexpr int kNameAttempts = 100;
-constexpr std::size_t kSuffixLength = 8;
-constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string DirectoryOf(const std::string& path)
 {
@@ -58,18 +56,6 @@ int ResolveLinks(std::string path, std::string& out)
     return ELOOP;
 }
 
-// Whether the name is one that TemporaryName gives for the file base.
-bool IsTemporaryOf(const std::string& name, const std::string& base)
-{
-    const std::string prefix = "." + base + ".";
-    const std::string suffix = ".tmp";
-    if (name.size() != prefix.size() + kSuffixLength + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    const std::string letters = name.substr(prefix.size(), kSuffixLength);
-    return letters.find_first_not_of(kSuffixLetters) == std::string::npos;
-}
-
 bool UnnamedFilesUnsupported(int error)
 {
     // Older kernels and some file systems refuse O_TMPFILE in one of these ways.
@@ -89,7 +75,9 @@ int AtomicFileWriter::Begin(const std::string& path)
     if (int error = ResolveLinks(path, m_target))
         return error;
     m_directory = DirectoryOf(m_target);
-    RemoveLeftovers();
+    // A process killed between naming its temporary and the rename leaves the temporary behind (with
+    // the named temporaries of file systems without unnamed ones, anywhere in the save).
+    SaveTemporaries::RemoveLeftovers(m_directory, BaseNameOf(m_target));
 
     FileLayer& layer = AfxFileLayer();
     struct stat old;
@@ -111,6 +99,12 @@ int AtomicFileWriter::Begin(const std::string& path)
             return error;
         if (int named = OpenNamedTemporary())
             return named;
+    }
+    // The lock marks the temporary as one being written, from before it has a name until the rename.
+    if (layer.Flock(m_fd, LOCK_EX) != 0) {
+        const int error = errno;
+        Discard();
+        return error;
     }
     if (exists) {
         if (int error = KeepOwnerAndMode(old)) {
@@ -185,21 +179,27 @@ int AtomicFileWriter::Commit()
             return error;
         }
     }
+    // The lock lasts as long as any descriptor of the file: a duplicate keeps it past the close,
+    // whose failure is reported, until the rename is done.
+    const int lockHolder = layer.Dup(m_fd);
+    if (lockHolder < 0) {
+        const int error = errno;
+        Discard();
+        return error;
+    }
     const int fd = m_fd;
     m_fd = -1;
-    if (layer.Close(fd) != 0) {
-        const int error = errno;
+    int error = layer.Close(fd) == 0 ? 0 : errno;
+    if (!error && layer.Rename(m_tempName.c_str(), m_target.c_str()) != 0)
+        error = errno;
+    if (error)
         RemoveTemporary();
-        return error;
-    }
-    if (layer.Rename(m_tempName.c_str(), m_target.c_str()) != 0) {
-        const int error = errno;
-        RemoveTemporary();
-        return error;
-    }
-    m_tempName.clear();
-    SyncDirectory();
-    return 0;
+    else
+        m_tempName.clear();
+    layer.Close(lockHolder);
+    if (!error)
+        SyncDirectory();
+    return error;
 }
 
 int AtomicFileWriter::LinkUnnamedTemporary()
@@ -253,27 +253,7 @@ void AtomicFileWriter::SyncDirectory()
     layer.Close(fd);
 }
 
-// A process killed between naming its temporary and the rename leaves the temporary behind (with the
-// named temporaries of file systems without unnamed ones, anywhere in the save). The next save of the
-// same file removes it.
-void AtomicFileWriter::RemoveLeftovers()
-{
-    DIR* dir = opendir(m_directory.c_str());
-    if (!dir)
-        return;
-    const std::string base = BaseNameOf(m_target);
-    while (const dirent* entry = readdir(dir)) {
-        if (IsTemporaryOf(entry->d_name, base))
-            AfxFileLayer().Unlink((m_directory + "/" + entry->d_name).c_str());
-    }
-    closedir(dir);
-}
-
 std::string AtomicFileWriter::TemporaryName() const
 {
-    static std::mt19937 random{std::random_device{}()};
-    std::string suffix(kSuffixLength, 'x');
-    for (char& c : suffix)
-        c = kSuffixLetters[random() % (sizeof kSuffixLetters - 1)];
-    return m_directory + "/." + BaseNameOf(m_target) + "." + suffix + ".tmp";
+    return SaveTemporaries::NewName(m_directory, BaseNameOf(m_target));
 }

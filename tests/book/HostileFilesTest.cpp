@@ -6,7 +6,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +17,12 @@ const QByteArray kOld("OLD        03-1111-1111\r\n");
 QString Ja(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// A temporary's name as a save by that process would give it.
+QString TemporaryName(long pid)
+{
+    return ".R4.tel.kolvar-" + QString::number(pid) + "-abcdEFG1.tmp";
 }
 
 void MakeFifo(HostileScene& s, const QString& name)
@@ -57,6 +65,50 @@ const HostileCase kCases[] = {
          s.ExpectReport({Ja("R4.tel を保存できませんでした。"), Ja("フォルダーです")});
          s.SaveAs("R4.tel");
          EXPECT_TRUE(s.doc.IsModified());
+     }},
+    {"OwnFilesNamedLikeTemporariesBesideThePhoneBook",
+     [](HostileScene& s) {
+         s.env.WriteFile("R4.tel", kOld);
+         s.Make(".R4.tel.abcdEFG1.tmp", "mine");
+         s.Make(".R4.tel.kolvar-notes.tmp", "mine");
+         s.Make(".R4.tel.kolvar-" + QString::number(DeadProcessId()) + "-abc.tmp", "mine");
+         s.Save("R4.tel");
+         EXPECT_FALSE(s.doc.IsModified());
+     }},
+    {"TemporaryOfASaveStillWriting",
+     [](HostileScene& s) {
+         s.env.WriteFile("R4.tel", kOld);
+         // Its writer's id is free again: the lock alone tells that the save goes on.
+         const QString live = s.Make(TemporaryName(DeadProcessId()), "half written");
+         QFile held(live);
+         ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+         ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+         s.Save("R4.tel");
+         EXPECT_FALSE(s.doc.IsModified());
+     }},
+    {"TemporaryJustMadeByAProcessStillRunning",
+     [](HostileScene& s) {
+         s.env.WriteFile("R4.tel", kOld);
+         s.Make(TemporaryName(long(::getppid())), "not locked yet");
+         s.Save("R4.tel");
+     }},
+    {"LinkNamedLikeATemporary",
+     [](HostileScene& s) {
+         s.env.WriteFile("R4.tel", kOld);
+         s.Make("precious", "keep");
+         const QString link = s.Work(TemporaryName(DeadProcessId()));
+         ASSERT_EQ(::symlink("precious", QFile::encodeName(link).constData()), 0);
+         s.Guard(link);
+         s.Save("R4.tel");
+     }},
+    {"TemporaryOfAnotherUser",
+     [](HostileScene& s) {
+         if (::geteuid() != 0)
+             return s.Skip("only a privileged process can make a file of another user");
+         s.env.WriteFile("R4.tel", kOld);
+         const QString other = s.Make(TemporaryName(DeadProcessId()), "theirs");
+         ASSERT_EQ(::chown(QFile::encodeName(other).constData(), 4321, 4321), 0);
+         s.Save("R4.tel");
      }},
 };
 

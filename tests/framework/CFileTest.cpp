@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,8 +95,11 @@ TEST_F(CFileSaveTest, AnAbandonedSaveLeavesTheOldFile)
 
 TEST_F(CFileSaveTest, TheNextSaveRemovesWhatAKilledSaveOfTheFileLeftBehind)
 {
-    const QStringList unrelated{".R4.tel.abcdEFG.tmp", ".R4.tel.notes", ".R5.tel.abcdEFG1.tmp", "R4.tel.abcdEFG1.tmp"};
-    for (const QString& name : unrelated + QStringList{".R4.tel.abcdEFG1.tmp"})
+    const QString dead = QString::number(DeadProcessId());
+    const QString leftover = ".R4.tel.kolvar-" + dead + "-abcdEFG1.tmp";
+    const QStringList unrelated{".R4.tel.kolvar-" + dead + "-abcdEFG.tmp", ".R4.tel.abcdEFG1.tmp", ".R4.tel.notes",
+                                ".R5.tel.kolvar-" + dead + "-abcdEFG1.tmp", "R4.tel.kolvar-" + dead + "-abcdEFG1.tmp"};
+    for (const QString& name : unrelated + QStringList{leftover})
         env.WriteFile(name, "x");
     SaveInThreeWrites("R4.tel", newBytes);
     QStringList expected = unrelated + QStringList{"R4.tel"};
@@ -102,6 +107,28 @@ TEST_F(CFileSaveTest, TheNextSaveRemovesWhatAKilledSaveOfTheFileLeftBehind)
     QStringList entries = Entries(env.WorkDir());
     entries.sort();
     EXPECT_EQ(entries, expected);
+}
+
+TEST_F(CFileSaveTest, ANamedTemporaryIsLockedWhileItIsWritten)
+{
+    FaultyFileLayer layer;
+    layer.noUnnamedFiles = true;
+    int looks = 0;
+    layer.beforeWrite = [&] {
+        for (const QString& name : Entries(env.WorkDir())) {
+            if (name == "R4.tel")
+                continue;
+            ++looks;
+            EXPECT_TRUE(name.startsWith(".R4.tel.kolvar-" + QString::number(::getpid()) + "-")) << name.toStdString();
+            const int fd = ::open(QFile::encodeName(env.WorkDir() + "/" + name).constData(), O_RDONLY);
+            ASSERT_GE(fd, 0);
+            EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "another save could take it for a leftover";
+            ::close(fd);
+        }
+    };
+    SaveInThreeWrites("R4.tel", newBytes);
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(Entries(env.WorkDir()), QStringList{"R4.tel"});
 }
 
 TEST_F(CFileSaveTest, ASymbolicLinkStaysALinkAndItsFileIsReplaced)

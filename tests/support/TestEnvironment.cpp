@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QSettings>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 void LoadTestResources()
 {
     KolvarLoadResources();
@@ -63,4 +66,13 @@ CString Sjis(const char* utf8)
 void FlushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+long DeadProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return long(child);
 }

@@ -36,5 +36,8 @@ private:
 // Code page 932 bytes from UTF-8 text, for readable test tables.
 CString Sjis(const char* utf8);
 
+// The id of a process that has ended, as that of a killed save would be.
+long DeadProcessId();
+
 // Deletes the windows and frames whose deletion waits for the event loop to come back.
 void FlushDeferredDeletes();

@@ -38,7 +38,6 @@ private:
     int LinkUnnamedTemporary();
     int KeepOwnerAndMode(const struct stat& old);
     void RemoveTemporary();
-    void RemoveLeftovers();
     void SyncDirectory();
     std::string TemporaryName() const;
 

@@ -1,6 +1,7 @@
 #include "FileLayer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,6 +84,16 @@ int FileLayer::Rename(const char* oldPath, const char* newPath)
 int FileLayer::Unlink(const char* path)
 {
     return ::unlink(path);
+}
+
+int FileLayer::Flock(int fd, int operation)
+{
+    return ::flock(fd, operation);
+}
+
+int FileLayer::Dup(int fd)
+{
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 }
 
 FileLayer& AfxFileLayer()

@@ -25,6 +25,9 @@ public:
     virtual int Linkat(int oldDirFd, const char* oldPath, int newDirFd, const char* newPath, int flags);
     virtual int Rename(const char* oldPath, const char* newPath);
     virtual int Unlink(const char* path);
+    virtual int Flock(int fd, int operation);
+    // dup(), the new descriptor closed on exec.
+    virtual int Dup(int fd);
 };
 
 // The layer in use: the real system calls unless a test has put another in place.
