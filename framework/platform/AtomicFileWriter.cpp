@@ -72,6 +72,7 @@ AtomicFileWriter::~AtomicFileWriter()
 int AtomicFileWriter::Begin(const std::string& path)
 {
     Discard();
+    AfxFailWritesPastTheSizeLimit();
     if (int error = ResolveLinks(path, m_target))
         return error;
     m_directory = DirectoryOf(m_target);

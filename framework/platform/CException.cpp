@@ -17,6 +17,7 @@ QString CFileException::GetReason() const
     case badFileName: return AfxFrameworkText(FrameworkText::BadFileName);
     case tooManyOpenFiles: return AfxFrameworkText(FrameworkText::TooManyOpenFiles);
     case notRegularFile: return AfxFrameworkText(FrameworkText::NotRegularFile);
+    case fileTooLarge: return AfxFrameworkText(FrameworkText::FileTooLarge);
     default: return AfxFrameworkText(FrameworkText::GenericFileError);
     }
 }
@@ -30,8 +31,8 @@ int CFileException::CauseFromErrno(int error)
     case EPERM: return accessDenied;
     case EISDIR: return isDirectory;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return diskFull;
+    case EDQUOT: return diskFull;
+    case EFBIG: return fileTooLarge;
     case EROFS: return readOnlyDisk;
     case EIO: return hardIO;
     case ENAMETOOLONG:

@@ -34,6 +34,8 @@ public:
         tooManyOpenFiles,
         // A fifo, a device or a socket: reading one could wait for ever or never end.
         notRegularFile,
+        // Beyond the file-size limit the process runs under.
+        fileTooLarge,
     };
 
     CFileException() = default;

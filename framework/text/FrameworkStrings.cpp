@@ -21,6 +21,7 @@ const char* Utf8(FrameworkText id)
     case FrameworkText::BadFileName: return "ファイル名に使用できない文字が含まれています。";
     case FrameworkText::TooManyOpenFiles: return "開いているファイルが多すぎます。";
     case FrameworkText::NotRegularFile: return "この名前は通常のファイルではありません。";
+    case FrameworkText::FileTooLarge: return "ファイルのサイズが上限を超えています。";
     case FrameworkText::OutOfMemory: return "メモリが不足しています。";
     case FrameworkText::GenericFileError: return "予期しないエラーが発生しました。";
     case FrameworkText::MessagePane: return "ﾒｯｾｰｼﾞ";

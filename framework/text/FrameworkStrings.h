@@ -21,6 +21,7 @@ enum class FrameworkText {
     BadFileName,
     TooManyOpenFiles,
     NotRegularFile,
+    FileTooLarge,
     OutOfMemory,
     GenericFileError,
     // What a screen reader calls the status bar's message pane.

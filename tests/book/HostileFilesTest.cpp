@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +110,22 @@ const HostileCase kCases[] = {
          const QString other = s.Make(TemporaryName(DeadProcessId()), "theirs");
          ASSERT_EQ(::chown(QFile::encodeName(other).constData(), 4321, 4321), 0);
          s.Save("R4.tel");
+     }},
+    {"SaveBeyondTheFileSizeLimit",
+     [](HostileScene& s) {
+         s.Make("R4.tel", kOld);
+         for (int i = 0; i < 2000; ++i)
+             s.view.Add(("AP" + std::to_string(i)).c_str(), "03-1234-5678");
+         struct rlimit before;
+         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+         struct rlimit lowered = before;
+         lowered.rlim_cur = 4096;
+         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+         s.ExpectReport({Ja("R4.tel を保存できませんでした。"), Ja("ファイルのサイズが上限を超えています。")});
+         s.Save("R4.tel");
+         ::setrlimit(RLIMIT_FSIZE, &before);
+         EXPECT_TRUE(s.doc.IsModified());
+         EXPECT_EQ(s.view.records.size(), 2001u) << "the edits are kept";
      }},
 };
 

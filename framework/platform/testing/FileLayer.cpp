@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -107,6 +108,11 @@ FileLayer* AfxSetFileLayer(FileLayer* layer)
     FileLayer* previous = g_layer;
     g_layer = layer;
     return previous;
+}
+
+void AfxFailWritesPastTheSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int AfxWriteDenied(const char* path, const struct stat& status)

@@ -36,6 +36,10 @@ FileLayer& AfxFileLayer();
 // Puts a layer in place (null restores the real one) and returns the one it replaces.
 FileLayer* AfxSetFileLayer(FileLayer* layer);
 
+// A write past the file-size limit raises SIGXFSZ, which would end the program and take the unsaved
+// edits with it: from the first call on, the signal is ignored and such a write fails with EFBIG.
+void AfxFailWritesPastTheSizeLimit();
+
 // 0 when the file of that status may be written, else why not (an errno value). A file nobody may
 // write counts as read-only even for a privileged process, which access() lets write anything.
 int AfxWriteDenied(const char* path, const struct stat& status);
