@@ -99,8 +99,9 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
         setVisible((style & WS_VISIBLE) != 0);
 }
 
-bool ListViewControl::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool ListViewControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer)
 {
+    LRESULT& result = *answer;
     switch (message) {
     case LVM_GETITEMCOUNT:
         result = m_items.Count();

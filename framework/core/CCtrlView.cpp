@@ -2,8 +2,6 @@
 
 #include "ControlWindow.h"
 
-#include <QWidget>
-
 BEGIN_MESSAGE_MAP(CCtrlView, CView)
 END_MESSAGE_MAP()
 
@@ -23,21 +21,7 @@ void CCtrlView::OnDraw(CDC*)
 
 QWidget* CCtrlView::CreateWidget(QWidget* parent, const CREATESTRUCT& cs)
 {
-    if (QWidget* control = AfxCreateControlWindow(m_strClass, parent, cs.style)) {
-        m_controlWidget = control;
-        m_pControl = dynamic_cast<ControlWindow*>(control);
+    if (QWidget* control = AfxCreateControlWindow(m_strClass, parent, cs.style))
         return control;
-    }
     return CView::CreateWidget(parent, cs);
-}
-
-LRESULT CCtrlView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    ControlWindow* control = m_hWnd && m_hWnd == m_controlWidget ? m_pControl : dynamic_cast<ControlWindow*>(m_hWnd);
-    if (control) {
-        LRESULT result = 0;
-        if (control->ControlProc(message, wParam, lParam, result))
-            return result;
-    }
-    return CView::DefWindowProc(message, wParam, lParam);
 }

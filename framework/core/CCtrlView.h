@@ -3,10 +3,6 @@
 // view's message map leaves alone goes to the control.
 #include "CView.h"
 
-#include <QPointer>
-
-class ControlWindow;
-
 class CCtrlView : public CView {
 public:
     CCtrlView(LPCTSTR lpszClass, DWORD dwStyle);
@@ -19,13 +15,6 @@ protected:
     DWORD m_dwDefaultStyle;
 
     QWidget* CreateWidget(QWidget* parent, const CREATESTRUCT& cs) override;
-    // The control's own processing, then the common one.
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    // The control this view made, found once rather than on every message it passes on.
-    QPointer<QWidget> m_controlWidget;
-    ControlWindow* m_pControl = nullptr;
 };

@@ -140,6 +140,7 @@ CWnd* CWnd::FromHandle(HWND hWnd)
 void CWnd::Attach(QWidget* widget)
 {
     m_hWnd = widget;
+    m_pProcedure = dynamic_cast<WindowProcedure*>(widget);
     CWndRegistry::Insert(widget, this);
     QObject::connect(widget, &QObject::destroyed, widget, [this, widget] {
         if (m_hWnd == widget)
@@ -162,6 +163,7 @@ void CWnd::ForgetWindow()
     CWndRegistry::Remove(m_hWnd);
     CMessageQueue::Instance().TakeWindow(m_hWnd);
     m_hWnd = nullptr;
+    m_pProcedure = nullptr;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -274,9 +276,9 @@ BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHand
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A control answers its own messages; every other window keeps its text in the title.
-    if (auto* procedure = dynamic_cast<WindowProcedure*>(m_hWnd)) {
+    if (m_pProcedure) {
         LRESULT result = 0;
-        if (procedure->DefaultProc(message, wParam, lParam, &result))
+        if (m_pProcedure->DefaultProc(message, wParam, lParam, &result))
             return result;
     }
     switch (message) {

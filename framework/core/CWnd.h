@@ -8,6 +8,8 @@ class CFrameWnd;
 struct FontObject;
 using HFONT = FontObject*;
 
+class WindowProcedure;
+
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
@@ -76,6 +78,9 @@ private:
     UINT m_currentMessage = 0;
     WPARAM m_currentWParam = 0;
     LPARAM m_currentLParam = 0;
+    // The window's own procedure when its widget is a control that answers its own messages; looked
+    // up once, when the window is attached, since every message the map leaves alone asks for it.
+    WindowProcedure* m_pProcedure = nullptr;
 };
 
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

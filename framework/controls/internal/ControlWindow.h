@@ -3,12 +3,5 @@
 // its own window procedure: the default processing of the CWnd whose window it is.
 #include "WinTypes.h"
 
-class ControlWindow {
-public:
-    virtual ~ControlWindow() = default;
-    // FALSE when the control leaves the message to the common default processing.
-    virtual bool ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
-};
-
 // The window of a control of that class inside parent, or null for a class the framework lacks.
 QWidget* AfxCreateControlWindow(const char* className, QWidget* parent, DWORD style);

@@ -7,9 +7,9 @@
 // every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted. An
 // exception that leaves the handler of a key, a click or a menu request is reported where the event
 // arrived.
-#include "ControlWindow.h"
 #include "ListViewItems.h"
 #include "ListViewNavigation.h"
+#include "WindowProcedure.h"
 
 #include <QTableView>
 
@@ -18,12 +18,12 @@
 class ListCellDelegate;
 class ListViewModel;
 
-class ListViewControl : public QTableView, public ControlWindow {
+class ListViewControl : public QTableView, public WindowProcedure {
     Q_OBJECT
 public:
     ListViewControl(QWidget* parent, DWORD style);
 
-    bool ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    bool DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) override;
 
     // Shows the items appended so far and the states changed since the last time.
     void Flush();
