@@ -80,6 +80,14 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         Fail(error, EINVAL, m_strFileName);
         return FALSE;
     }
+    // The new file would take the place of a fifo or a device: refused as an open for reading is.
+    struct stat status;
+    if (AfxFileLayer().Stat(native.c_str(), &status) == 0)
+        if (const int refusal = RefusalOf(status)) {
+            if (error)
+                *error = CFileException(refusal, 0, m_strFileName);
+            return FALSE;
+        }
     auto writer = std::make_unique<AtomicFileWriter>();
     if (int osError = writer->Begin(native)) {
         Fail(error, osError, m_strFileName);

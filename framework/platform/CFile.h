@@ -37,8 +37,9 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // modeRead, or modeCreate | modeWrite. On failure fills error (when given) and returns FALSE.
-    // Only a regular file can be opened for reading: not a directory, a fifo or a device. Neither can
-    // a name whose code page 932 bytes do not stand for one file name exactly.
+    // Only a regular file can be opened for reading, or replaced by writing: not a directory, a fifo or
+    // a device, also through a link. Neither can a name whose code page 932 bytes do not stand for one
+    // file name exactly.
     BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr);
 
     // The number of bytes read, 0 at the end of the file; raises CFileException on a read error.

@@ -1,14 +1,41 @@
 #include "Profile.h"
 
 #include "Cp932.h"
+#include "FileLayer.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace {
+
+// Whether something that is not a regular file stands at the path, links followed: reading a fifo
+// would wait for ever, and replacing a device or a directory would destroy what is there.
+bool IsThereButNotRegular(const QString& file)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+} // namespace
 
 Profile::Profile(const QString& company, const QString& application)
-    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, company, application))
+    : m_fileName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + company +
+                 QLatin1Char('/') + application + QStringLiteral(".conf"))
 {
+    AfxFailWritesPastTheSizeLimit();
+    if (IsThereButNotRegular(m_fileName)) {
+        const QString why = application + QStringLiteral(": ") + m_fileName +
+                            QString::fromUtf8(" は通常のファイルではないため、設定を読み込まず保存もしません。既定の設定を使います。");
+        std::fprintf(stderr, "%s\n", why.toUtf8().constData());
+        return;
+    }
+    m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
     // QSettings reads the file only when first asked for a value (sync() and contains() do not
     // read it): ask for them all, so that the status tells whether the file could be read.
     m_settings->allKeys();
@@ -22,11 +49,29 @@ Profile::Profile(const QString& company, const QString& application)
         for (int n = 2; QFile::exists(backup); ++n)
             backup = stem + QStringLiteral("-%1").arg(n);
         QFile::rename(file, backup);
-        m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, company, application);
+        m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
     }
 }
 
 Profile::~Profile() = default;
+
+QVariant Profile::Value(const char* section, const char* entry) const
+{
+    const QString key = Key(section, entry);
+    return m_settings ? m_settings->value(key) : m_unsaved.value(key);
+}
+
+bool Profile::Store(const char* section, const char* entry, const QVariant& value)
+{
+    const QString key = Key(section, entry);
+    if (!m_settings) {
+        m_unsaved.insert(key, value);
+        return false;
+    }
+    m_settings->setValue(key, value);
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
 
 QString Profile::Key(const char* section, const char* entry) const
 {
@@ -35,12 +80,12 @@ QString Profile::Key(const char* section, const char* entry) const
 
 bool Profile::Contains(const char* section, const char* entry) const
 {
-    return m_settings->contains(Key(section, entry));
+    return Value(section, entry).isValid();
 }
 
 std::optional<int> Profile::GetInt(const char* section, const char* entry) const
 {
-    const QVariant v = m_settings->value(Key(section, entry));
+    const QVariant v = Value(section, entry);
     if (!v.isValid())
         return std::nullopt;
     bool ok = false;
@@ -54,7 +99,7 @@ std::optional<int> Profile::GetInt(const char* section, const char* entry) const
 
 std::optional<CString> Profile::GetString(const char* section, const char* entry) const
 {
-    const QVariant v = m_settings->value(Key(section, entry));
+    const QVariant v = Value(section, entry);
     if (!v.isValid())
         return std::nullopt;
     CString text;
@@ -65,7 +110,7 @@ std::optional<CString> Profile::GetString(const char* section, const char* entry
 
 std::optional<QByteArray> Profile::GetBinary(const char* section, const char* entry) const
 {
-    const QVariant v = m_settings->value(Key(section, entry));
+    const QVariant v = Value(section, entry);
     if (!v.isValid() || v.typeId() != QMetaType::QByteArray)
         return std::nullopt;
     return v.toByteArray();
@@ -73,24 +118,15 @@ std::optional<QByteArray> Profile::GetBinary(const char* section, const char* en
 
 bool Profile::WriteInt(const char* section, const char* entry, int value)
 {
-    m_settings->setValue(Key(section, entry), value);
-    return Sync();
+    return Store(section, entry, value);
 }
 
 bool Profile::WriteString(const char* section, const char* entry, const char* value)
 {
-    m_settings->setValue(Key(section, entry), cp932::ToUnicode(std::string_view(value ? value : "")));
-    return Sync();
+    return Store(section, entry, cp932::ToUnicode(std::string_view(value ? value : "")));
 }
 
 bool Profile::WriteBinary(const char* section, const char* entry, const QByteArray& value)
 {
-    m_settings->setValue(Key(section, entry), value);
-    return Sync();
-}
-
-bool Profile::Sync()
-{
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return Store(section, entry, value);
 }

@@ -2,13 +2,16 @@
 // Files and targets that are not on the program's side, one case a row: each makes its files, gives
 // the commands a person would, and checks that nothing it guards has changed and what was said.
 #include "HostileScene.h"
+#include "Profile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +33,42 @@ void MakeFifo(HostileScene& s, const QString& name)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(s.Work(name)).constData(), 0644), 0);
     s.Guard(s.Work(name));
+}
+
+void MakeLink(HostileScene& s, const QString& link, const char* target)
+{
+    ASSERT_EQ(::symlink(target, QFile::encodeName(link).constData()), 0);
+    s.Guard(link);
+}
+
+// A device node that reads and writes nothing, where the process may make one.
+bool MakeNullDevice(HostileScene& s, const QString& path)
+{
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return false;
+    s.Guard(path);
+    return true;
+}
+
+// The settings file's name, in a folder that exists.
+QString SettingsFile(HostileScene& s)
+{
+    const QString settings = s.env.SettingsFile();
+    QDir().mkpath(QFileInfo(settings).path());
+    return settings;
+}
+
+// Something that is not a regular file stands in the settings file's place: the program starts from
+// the defaults, keeps what it stores for the run, and says once why it writes nothing.
+void UsesDefaultsAndWritesNothing(HostileScene& s)
+{
+    s.Guard(QFileInfo(s.env.SettingsFile()).path());
+    s.ExpectErrorLine(Ja("は通常のファイルではないため、設定を読み込まず保存もしません。"));
+    s.Act();
+    Profile profile("Morvel", Ja("ポルメナ"));
+    EXPECT_FALSE(profile.GetString("Settings", "Directory"));
+    EXPECT_FALSE(profile.WriteInt("Settings", "Window_Width", 640));
+    EXPECT_EQ(profile.GetInt("Settings", "Window_Width").value_or(0), 640);
 }
 
 struct HostileCase {
@@ -126,6 +165,66 @@ const HostileCase kCases[] = {
          ::setrlimit(RLIMIT_FSIZE, &before);
          EXPECT_TRUE(s.doc.IsModified());
          EXPECT_EQ(s.view.records.size(), 2001u) << "the edits are kept";
+     }},
+    {"FifoChosenForSaveAs",
+     [](HostileScene& s) {
+         MakeFifo(s, "R4.tel");
+         s.ExpectOverwriteQuestion();
+         s.ExpectReport({Ja("R4.tel を保存できませんでした。"), Ja("通常のファイルではありません")});
+         s.SaveAs("R4.tel");
+         EXPECT_TRUE(s.doc.IsModified());
+     }},
+    {"LinkToAFifoSaved",
+     [](HostileScene& s) {
+         MakeFifo(s, "pipe");
+         MakeLink(s, s.Work("R4.tel"), "pipe");
+         s.ExpectReport({Ja("R4.tel を保存できませんでした。"), Ja("通常のファイルではありません")});
+         s.Save("R4.tel");
+         EXPECT_TRUE(s.doc.IsModified());
+     }},
+    {"DeviceChosenForSaveAs",
+     [](HostileScene& s) {
+         if (!MakeNullDevice(s, s.Work("R4.tel")))
+             return s.Skip("only a privileged process can make a device node");
+         s.ExpectOverwriteQuestion();
+         s.ExpectReport({Ja("R4.tel を保存できませんでした。"), Ja("通常のファイルではありません")});
+         s.SaveAs("R4.tel");
+     }},
+    {"SettingsThroughALink",
+     [](HostileScene& s) {
+         const QString kept = s.env.ConfigHome() + "/kept.conf";
+         QFile file(kept);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("[Settings]\nDirectory=/books\n");
+         file.close();
+         MakeLink(s, SettingsFile(s), "../kept.conf");
+         s.Act();
+         Profile profile("Morvel", Ja("ポルメナ"));
+         EXPECT_EQ(profile.GetString("Settings", "Directory").value_or(""), CString("/books"));
+         EXPECT_TRUE(profile.WriteInt("Settings", "Window_Width", 640));
+         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+         EXPECT_TRUE(file.readAll().contains("Window_Width=640")) << "written through the link";
+     }},
+    {"SettingsFifo",
+     [](HostileScene& s) {
+         const QString settings = SettingsFile(s);
+         ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0644), 0);
+         s.Guard(settings);
+         UsesDefaultsAndWritesNothing(s);
+     }},
+    {"SettingsLinkToADevice",
+     [](HostileScene& s) {
+         if (!MakeNullDevice(s, s.env.ConfigHome() + "/null"))
+             return s.Skip("only a privileged process can make a device node");
+         MakeLink(s, SettingsFile(s), "../null");
+         UsesDefaultsAndWritesNothing(s);
+     }},
+    {"SettingsDirectory",
+     [](HostileScene& s) {
+         const QString settings = SettingsFile(s);
+         ASSERT_TRUE(QDir().mkpath(settings));
+         s.Guard(settings);
+         UsesDefaultsAndWritesNothing(s);
      }},
 };
 
