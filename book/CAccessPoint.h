@@ -22,6 +22,14 @@ public:
     // made in file order and destroyed in whatever order the list holds them.
     static void* operator new(std::size_t size);
     static void operator delete(void* record, std::size_t size) noexcept;
+    // Asks the memory for the record ahead of its use; a record may span two cache lines.
+    static void Prefetch(const CAccessPoint* record)
+    {
+        if (record) {
+            __builtin_prefetch(record);
+            __builtin_prefetch(reinterpret_cast<const char*>(record) + sizeof(CAccessPoint) - 1);
+        }
+    }
 
     // Overwrites both texts from one line without its line end: the name from the first 10 bytes, the
     // number from the 12th byte on, each without trailing white space. No line is an error.

@@ -4,6 +4,15 @@
 #include "CArchive.h"
 #include "CException.h"
 
+#include <algorithm>
+#include <array>
+
+namespace {
+// After a sort the records lie anywhere in memory: each is asked of the source, and of the memory, a
+// fixed distance before its line is written, so that many are on their way at once.
+constexpr std::size_t kAhead = 64;
+} // namespace
+
 void ReadPhoneBook(CArchive& ar, RecordSink& sink)
 {
     CString line;
@@ -22,10 +31,20 @@ void ReadPhoneBook(CArchive& ar, RecordSink& sink)
 void WritePhoneBook(CArchive& ar, RecordSource& source)
 {
     const std::size_t count = source.Count();
+    std::array<const CAccessPoint*, kAhead> ahead{};
+    auto askFor = [&](std::size_t index) {
+        ahead[index % kAhead] = source.At(index);
+        CAccessPoint::Prefetch(ahead[index % kAhead]);
+    };
+    for (std::size_t i = 0; i < std::min(kAhead, count); ++i)
+        askFor(i);
     // One line's storage for every record.
     CString line;
     for (std::size_t i = 0; i < count; ++i) {
-        if (const CAccessPoint* record = source.At(i)) {
+        const CAccessPoint* record = ahead[i % kAhead];
+        if (i + kAhead < count)
+            askFor(i + kAhead);
+        if (record) {
             record->Format(line);
             line += "\r\n";
             ar.WriteString(line);

@@ -4,9 +4,26 @@
 #include <algorithm>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace {
-// A megabyte a block: thousands of records each, few enough blocks for a million records.
-constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
+// Two megabytes a block, at a multiple of two megabytes: tens of thousands of records each, and a
+// page of its own of the size the memory can map in one, since after a sort the records of a long
+// list are visited in any order, and on small pages nearly every visit would miss the page table
+// cache as well.
+constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
+
+char* NewBlock(std::size_t size)
+{
+    void* block = ::operator new(size, std::align_val_t(kBlockBytes));
+    madvise(block, size, MADV_HUGEPAGE);
+    return static_cast<char*>(block);
+}
+
+void DeleteBlock(char* block)
+{
+    ::operator delete(block, std::align_val_t(kBlockBytes));
+}
 } // namespace
 
 RecordPool::RecordPool(std::size_t slotSize, std::size_t alignment)
@@ -17,7 +34,7 @@ RecordPool::RecordPool(std::size_t slotSize, std::size_t alignment)
 RecordPool::~RecordPool()
 {
     for (char* block : m_blocks)
-        ::operator delete(block);
+        DeleteBlock(block);
 }
 
 void* RecordPool::Allocate()
@@ -50,7 +67,7 @@ void RecordPool::Free(void* slot) noexcept
 void RecordPool::AddBlock()
 {
     m_blocks.reserve(m_blocks.size() + 1);
-    char* block = static_cast<char*>(::operator new(std::max(kBlockBytes, m_slotSize)));
+    char* block = NewBlock(std::max(kBlockBytes, m_slotSize));
     m_blocks.push_back(block);
     m_next = block;
     m_end = block + std::max(kBlockBytes, m_slotSize);
@@ -63,7 +80,7 @@ void RecordPool::ReleaseBlocks() noexcept
     char* const kept = m_blocks.back();
     for (char* block : m_blocks)
         if (block != kept)
-            ::operator delete(block);
+            DeleteBlock(block);
     m_blocks.assign(1, kept);
     m_free = nullptr;
     m_next = kept;

@@ -7,7 +7,7 @@ RecordWalk::RecordWalk(const CListCtrl& list) : m_list(list), m_count(list.GetIt
 {
     Fill(0);
     for (int k = 0; k < std::min(kAhead, m_filled); ++k)
-        Prefetch(m_data[std::size_t(k)]);
+        CAccessPoint::Prefetch(reinterpret_cast<const CAccessPoint*>(m_data[std::size_t(k)]));
 }
 
 CAccessPoint* RecordWalk::Next()
@@ -20,7 +20,7 @@ CAccessPoint* RecordWalk::Next()
     if (m_index >= m_first + m_filled)
         return nullptr;
     if (ahead < m_first + m_filled)
-        Prefetch(m_data[std::size_t(ahead - m_first)]);
+        CAccessPoint::Prefetch(reinterpret_cast<const CAccessPoint*>(m_data[std::size_t(ahead - m_first)]));
     return reinterpret_cast<CAccessPoint*>(m_data[std::size_t(m_index++ - m_first)]);
 }
 
@@ -29,13 +29,4 @@ void RecordWalk::Fill(int first)
     m_first = first;
     const int wanted = std::min(kRun, m_count - first);
     m_filled = wanted > 0 ? std::max(m_list.GetItemDataRange(first, wanted, m_data.data()), 0) : 0;
-}
-
-void RecordWalk::Prefetch(DWORD_PTR data)
-{
-    // A record may span two cache lines: its first and its last byte.
-    if (const auto* record = reinterpret_cast<const char*>(data)) {
-        __builtin_prefetch(record);
-        __builtin_prefetch(record + sizeof(CAccessPoint) - 1);
-    }
 }

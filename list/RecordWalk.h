@@ -20,7 +20,6 @@ private:
     static constexpr int kRun = 256;
 
     void Fill(int first);
-    static void Prefetch(DWORD_PTR data);
 
     const CListCtrl& m_list;
     const int m_count;

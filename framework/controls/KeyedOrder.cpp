@@ -135,9 +135,14 @@ void KeyedOrder::SettleTies(std::span<const LPARAM> data, const LVSORTBYKEY& sor
     auto tied = [&](std::size_t p) {
         return ((p > 0 && cut(p) == cut(p - 1)) || (p + 1 < n && cut(p) == cut(p + 1))) && unsettled(p);
     };
-    // Only items that tie are read again: they are asked for a fixed distance ahead.
+    // Only items that tie are read again: they are asked for a fixed distance ahead, and their data
+    // twice as far ahead, since the data of items in sorted order lie anywhere in their array too.
     std::size_t considered = 0;
+    std::size_t dataConsidered = 0;
     auto readAhead = [&](std::size_t upTo) {
+        for (; dataConsidered < std::min(upTo + kAhead, n); ++dataConsidered)
+            if (tied(dataConsidered))
+                __builtin_prefetch(&data[std::size_t(IndexAt(int(dataConsidered)))]);
         for (; considered < std::min(upTo, n); ++considered)
             if (tied(considered))
                 Prefetch(data[std::size_t(IndexAt(int(considered)))]);

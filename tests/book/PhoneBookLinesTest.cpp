@@ -34,8 +34,14 @@ public:
 class VectorSource : public RecordSource {
 public:
     std::vector<CAccessPoint*> records;
+    // The indexes asked for, in the order asked.
+    std::vector<std::size_t> asked;
     std::size_t Count() override { return records.size(); }
-    const CAccessPoint* At(std::size_t index) override { return records.at(index); }
+    const CAccessPoint* At(std::size_t index) override
+    {
+        asked.push_back(index);
+        return records.at(index);
+    }
 };
 
 class PhoneBookLinesTest : public ::testing::Test {
@@ -96,6 +102,27 @@ TEST_F(PhoneBookLinesTest, WritesOneCrLfLinePerRecordInTheSourcesOrder)
 {
     source.records = {Record("OSAKA", "06-2222"), nullptr, Record("", ""), Record("ABCDEFGHIJKL", "1")};
     EXPECT_EQ(Write(), QByteArray("OSAKA      06-2222\r\n           \r\nABCDEFGHIJ 1\r\n"));
+}
+
+TEST_F(PhoneBookLinesTest, ALongListIsWrittenInItsOrderEachRecordAskedForOnce)
+{
+    // Around the distance the writing asks ahead, and well past it.
+    for (int count : {1, 15, 16, 17, 33, 1000}) {
+        source.records.clear();
+        source.asked.clear();
+        QByteArray expected;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = std::to_string(i);
+            source.records.push_back(i % 7 == 3 ? nullptr : Record(name.c_str(), "0"));
+            if (source.records.back())
+                expected += QByteArray::fromStdString(name).leftJustified(11, ' ') + "0\r\n";
+        }
+        EXPECT_EQ(Write(), expected) << count;
+        std::vector<std::size_t> everyIndex(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < everyIndex.size(); ++i)
+            everyIndex[i] = i;
+        EXPECT_EQ(source.asked, everyIndex) << count;
+    }
 }
 
 TEST_F(PhoneBookLinesTest, AnEmptySourceWritesAnEmptyFile)
