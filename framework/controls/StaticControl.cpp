@@ -5,6 +5,8 @@
 #include "Resources.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 // The low bits of a static control's style say its kind.
@@ -47,6 +49,67 @@ void StaticControl::FitText(int maxWidth)
         setGeometry(x(), y(), needed, height());
 }
 
+void StaticControl::FitHeight()
+{
+    if (text().isEmpty() && !m_sunken)
+        return;
+    if (!pixmap().isNull() || height() >= 2 * fontMetrics().height())
+        return;
+    // The label indents a framed text at its top as well as at its side.
+    const int needed = fontMetrics().height() + 2 * (frameWidth() + margin()) + Indentation();
+    if (height() < needed)
+        resize(width(), needed);
+}
+
+int StaticControl::Indentation() const
+{
+    // The label indents a framed text by half an x, at the edges its alignment points to.
+    if (indent() >= 0)
+        return indent();
+    return frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+}
+
+QRect StaticControl::TextRect() const
+{
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (alignment() & Qt::AlignRight)
+        room.setRight(room.right() - Indentation());
+    else
+        room.setLeft(room.left() + Indentation());
+    room.setTop(room.top() + Indentation());
+    return room;
+}
+
+bool StaticControl::Shortened() const
+{
+    return m_sunken && fontMetrics().horizontalAdvance(text()) > TextRect().width();
+}
+
+void StaticControl::UpdateToolTip()
+{
+    if (m_sunken)
+        setToolTip(Shortened() ? text() : QString());
+}
+
+void StaticControl::paintEvent(QPaintEvent* event)
+{
+    if (!Shortened()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = TextRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+}
+
+void StaticControl::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    UpdateToolTip();
+}
+
 void StaticControl::SetBuddyControl(QWidget* buddy)
 {
     setBuddy(buddy);
@@ -80,6 +143,7 @@ void StaticControl::ShowText(const QString& text)
 {
     m_shown = text;
     setText(m_prefix && !buddy() ? WithoutMnemonics(text) : text);
+    UpdateToolTip();
     if (m_value)
         setAccessibleDescription(text);
     for (QWidget* control : m_named)

@@ -1,5 +1,6 @@
 #include "CDialog.h"
 
+#include "AboveOwner.h"
 #include "CWinApp.h"
 #include "Cp932.h"
 #include "DDX.h"
@@ -8,6 +9,7 @@
 #include "EditControl.h"
 #include "ModalHook.h"
 #include "Resources.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -60,7 +62,9 @@ BOOL CDialog::BuildWindow(UINT nIDTemplate, CWnd* pParentWnd)
     m_font.CreatePointFont(dialogTemplate->pointSize * 10, face);
 
     const DialogBuilder builder(*dialogTemplate, m_font);
-    Attach(builder.Build(AfxGetOwnerWindow(pParentWnd), m_controls));
+    QWidget* owner = AfxGetOwnerWindow(pParentWnd);
+    Attach(builder.Build(owner, m_controls));
+    AfxCenterOverOwner(GetSafeHwnd(), owner);
     SetFont(&m_font, FALSE);
     if (SendMessage(WM_INITDIALOG))
         FocusFirstTabStop();
@@ -106,7 +110,10 @@ int CDialog::DoModal()
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
     m_nIDTemplate = nIDTemplate;
-    return BuildWindow(nIDTemplate, pParentWnd);
+    if (!BuildWindow(nIDTemplate, pParentWnd))
+        return FALSE;
+    new AboveOwner(GetSafeHwnd(), GetSafeHwnd()->parentWidget());
+    return TRUE;
 }
 
 BOOL CDialog::DestroyWindow()

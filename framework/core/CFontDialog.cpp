@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 
 namespace {
 // The font the description stands for, as the dialog can show it.
@@ -37,6 +38,14 @@ void HideEffects(QFontDialog& dialog)
         if (auto* group = qobject_cast<QGroupBox*>(box->parentWidget()))
             group->hide();
 }
+// The sample shares a row with the effects and takes only the height they leave it, too little for
+// its text and none once they are hidden: it keeps room for a few lines of the dialog's font.
+void KeepRoomForTheSample(QFontDialog& dialog)
+{
+    for (QLineEdit* sample : dialog.findChildren<QLineEdit*>())
+        if (qobject_cast<QGroupBox*>(sample->parentWidget()))
+            sample->setMinimumHeight(3 * dialog.fontMetrics().height());
+}
 } // namespace
 
 CFontDialog::CFontDialog(const LOGFONTA* lplfInitial, DWORD dwFlags, CWnd* pParentWnd)
@@ -55,6 +64,7 @@ int CFontDialog::DoModal()
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (!effects)
         HideEffects(dialog);
+    KeepRoomForTheSample(dialog);
     if (AfxExecModal(&dialog) != QDialog::Accepted)
         return IDCANCEL;
     m_lf = LogFontFromQFont(dialog.selectedFont());

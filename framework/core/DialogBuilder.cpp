@@ -92,6 +92,7 @@ DialogWindow* DialogBuilder::Build(QWidget* owner, std::vector<std::unique_ptr<C
         }
         const bool right = label->alignment() & Qt::AlignRight;
         label->FitText(right ? label->x() + label->width() : window->width() - label->x());
+        label->FitHeight();
     }
     return window;
 }

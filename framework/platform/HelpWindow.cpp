@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "WindowPlacement.h"
+
 #include <QAction>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -36,6 +38,7 @@ HelpWindow::HelpWindow(const QString& folder) : m_folder(folder), m_browser(new 
     addToolBar(bar);
     setCentralWidget(m_browser);
     resize(640, 560);
+    AfxFitIntoScreen(this);
 }
 
 void HelpWindow::ShowTopics()

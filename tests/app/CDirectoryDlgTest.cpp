@@ -96,6 +96,26 @@ TEST_F(DirectoryDlgTest, TheKeysSelectTheLineTheCaretLandsOnAlsoAtTheEnds)
     EXPECT_EQ(selected, (QStringList{"[-/-]", QString::fromUtf8("[電話帳]"), QString::fromUtf8("[電話帳]"), "[-/-]"}));
 }
 
+TEST_F(DirectoryDlgTest, ALongPathIsShownShortenedWithItsWholeTextAsTooltipAndOkTakesItWhole)
+{
+    const QString deep = QStringLiteral("a_long_directory_name_jpqy/another_long_directory_name_gjpqy/and_one_more_to_be_sure");
+    ASSERT_TRUE(QDir(env.WorkDir()).mkpath(deep));
+    const CString path = work + "/" + CString(deep.toStdString());
+    CDirectoryDlg dlg(path);
+    QString label;
+    QString tip;
+    Run(dlg, [&](QWidget* dialog) {
+        QWidget* shown = FindDlgItem(dialog, IDC_DIRECTORY_PATH);
+        label = Label(dialog);
+        tip = shown->toolTip();
+        EXPECT_LT(shown->width(), shown->fontMetrics().horizontalAdvance(label)) << "the path is wider than its box";
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(label, env.WorkDir() + "/" + deep);
+    EXPECT_EQ(tip, label);
+    EXPECT_EQ(dlg.GetDirectory(), path);
+}
+
 TEST_F(DirectoryDlgTest, DoubleClicksMoveDownAndUpAndOkTakesTheDirectoryListed)
 {
     CDirectoryDlg dlg(work);

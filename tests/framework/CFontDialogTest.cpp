@@ -4,7 +4,9 @@
 #include "Translations.h"
 
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,30 @@ TEST_F(FontDialogTest, TheEffectsAreOfferedOnlyWhenAskedFor)
         CFontDialog dlg(&start, flags);
         dlg.DoModal();
         EXPECT_EQ(seen.effectsShown, (flags & CF_EFFECTS) != 0);
+    }
+}
+
+TEST_F(FontDialogTest, TheSampleBoxShowsTheSampleTextInTheChosenFont)
+{
+    const LOGFONTA start = Description("IPAGothic", -16);
+    for (DWORD flags : {CF_SCREENFONTS, CF_SCREENFONTS | CF_EFFECTS}) {
+        SCOPED_TRACE(flags);
+        QString sample;
+        int height = 0;
+        int needed = 0;
+        AfxQueueModalAction([&](QWidget* dialog) {
+            for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+                if (qobject_cast<QGroupBox*>(edit->parentWidget()) && edit->isVisible()) {
+                    sample = edit->text();
+                    height = edit->height();
+                    needed = edit->fontMetrics().height();
+                }
+            dialog->close();
+        });
+        CFontDialog dlg(&start, flags);
+        dlg.DoModal();
+        EXPECT_FALSE(sample.isEmpty());
+        EXPECT_GE(height, needed);
     }
 }
 

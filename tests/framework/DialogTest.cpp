@@ -593,6 +593,12 @@ TEST(DialogLayoutTest, StaticTextsOfTheProgramsDialogsShowTheirWholeText)
     for (UINT id : {IDD_ABOUTBOX, IDD_EDIT_ENTRY, IDD_SELECT_BOOK, IDD_DIRECTORY, IDD_FIND}) {
         AfxQueueModalAction([id](QWidget* dialog) {
             for (auto* label : dialog->findChildren<QLabel*>()) {
+                // A text, and the box a value is shown in, hold a whole line of their font.
+                if (label->pixmap().isNull()) {
+                    const int indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+                    EXPECT_GE(label->height(), label->fontMetrics().height() + 2 * label->frameWidth() + indent)
+                        << id << " " << label->text().toStdString();
+                }
                 if (label->text().isEmpty())
                     continue;
                 EXPECT_GE(label->width(), label->sizeHint().width()) << id << " " << label->text().toStdString();

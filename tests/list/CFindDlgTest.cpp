@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -161,6 +162,18 @@ TEST_F(FindWindowTest, WithoutAStoredPlaceTheWindowOpensAsBuiltAndReopensWhereIt
     window = Open();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->frameGeometry(), built);
+    Cancel(window);
+}
+
+TEST_F(FindWindowTest, WithoutAStoredPlaceTheWindowOpensOverItsOwnerOnTheScreen)
+{
+    Fill({"a"});
+    m_main.GetSafeHwnd()->move(150, 120);
+    QWidget* window = Open();
+    ASSERT_TRUE(window);
+    const QRect owner = m_main.GetSafeHwnd()->frameGeometry();
+    EXPECT_TRUE(owner.contains(window->frameGeometry().center())) << "not at the screen's corner";
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     Cancel(window);
 }
 

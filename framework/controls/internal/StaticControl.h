@@ -2,7 +2,8 @@
 // The window of a static control: one line of text, left or right aligned, optionally sunken; or an
 // image.
 // A text's mnemonic ("電話帳(&T):") moves the focus to its buddy, the control that follows it;
-// without prefix processing an '&' is shown as it stands.
+// without prefix processing an '&' is shown as it stands. A sunken box keeps its size: a text too
+// long for it, such as a path, is painted shortened in the middle, and shown whole as its tooltip.
 #include "WindowProcedure.h"
 
 #include <QLabel>
@@ -24,11 +25,23 @@ public:
     // was laid out in) grows to show all of it, at the side away from its alignment, within the
     // width given; a sunken box keeps its size.
     void FitText(int maxWidth);
+    // A one-line text lower than its font's line (and the sunken box around it) grows downwards to
+    // hold it, so that no descender is cut.
+    void FitHeight();
 
     bool DefaultProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ShowText(const QString& text);
+    // Where the text is painted, and whether it is too wide for it.
+    int Indentation() const;
+    QRect TextRect() const;
+    bool Shortened() const;
+    void UpdateToolTip();
     QString LabelName() const;
 
     ControlText m_text;
