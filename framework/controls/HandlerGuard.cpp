@@ -6,8 +6,7 @@
 
 #include <new>
 
-namespace {
-QString DescribeCurrentException()
+QString AfxDescribeCurrentException()
 {
     try {
         throw;
@@ -19,9 +18,8 @@ QString DescribeCurrentException()
         return AfxFrameworkText(FrameworkText::GenericFileError);
     }
 }
-} // namespace
 
 void AfxReportCurrentException()
 {
-    ControlHost::Instance().Report(DescribeCurrentException());
+    ControlHost::Instance().Report(AfxDescribeCurrentException());
 }

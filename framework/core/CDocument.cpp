@@ -9,6 +9,7 @@
 #include "DocString.h"
 #include "FileDetailsModel.h"
 #include "FilePath.h"
+#include "HandlerGuard.h"
 #include "MessageBox.h"
 #include "ModalHook.h"
 
@@ -17,15 +18,6 @@
 #include <QFileDialog>
 
 namespace {
-
-QString ReasonOf(const std::exception& e)
-{
-    if (const auto* framework = dynamic_cast<const CException*>(&e))
-        return framework->GetReason();
-    if (dynamic_cast<const std::bad_alloc*>(&e))
-        return AfxFrameworkText(FrameworkText::OutOfMemory);
-    return AfxFrameworkText(FrameworkText::GenericFileError);
-}
 
 QString DisplayTitle(const CString& title)
 {
@@ -119,10 +111,11 @@ BOOL CDocument::OnOpenDocument(LPCTSTR pathName)
         CArchive archive(&file, CArchive::load);
         Serialize(archive);
         archive.Close();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
+        const QString reason = AfxDescribeCurrentException();
         file.Abort();
         DeleteContents();
-        ReportFileError(pathName, FrameworkText::ReadFailed, ReasonOf(e));
+        ReportFileError(pathName, FrameworkText::ReadFailed, reason);
         return FALSE;
     }
     file.Close();
@@ -143,9 +136,10 @@ BOOL CDocument::OnSaveDocument(LPCTSTR pathName)
         Serialize(archive);
         archive.Close();
         file.Close();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
+        const QString reason = AfxDescribeCurrentException();
         file.Abort();
-        ReportFileError(pathName, FrameworkText::SaveFailed, ReasonOf(e));
+        ReportFileError(pathName, FrameworkText::SaveFailed, reason);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

@@ -421,9 +421,14 @@ BOOL CFrameWnd::DestroyWindow()
     SendMessage(WM_DESTROY);
     std::vector<CWnd*> windows;
     CollectWindows(widget, windows);
+    // Ending one window may delete the objects of others (a view deletes the dialogs it holds), so
+    // each is looked up by its handle again rather than through the object.
+    std::vector<HWND> handles;
     for (CWnd* wnd : windows)
-        if (CWnd::FromHandle(wnd->GetSafeHwnd()) == wnd)
-            wnd->DestroyWindow();
+        handles.push_back(wnd->GetSafeHwnd());
+    for (std::size_t i = 0; i < handles.size(); ++i)
+        if (CWnd::FromHandle(handles[i]) == windows[i])
+            windows[i]->DestroyWindow();
     m_pViewActive = nullptr;
     m_accelerators.reset();
     m_connections.reset();

@@ -1,8 +1,14 @@
 #pragma once
 // Where the framework dispatches a command or a window message, an exception that leaves the
 // handler is caught, reported in a message box and forgotten, so that the program goes on.
+#include <QString>
+
 #include <exception>
 #include <utility>
+
+// The exception being handled in the person's words: a framework exception's reason, or the
+// framework's text for running out of memory or for any other failure. Call only inside a catch block.
+QString AfxDescribeCurrentException();
 
 // Reports the exception being handled; call only from inside a catch block.
 void AfxReportCurrentException();
