@@ -96,9 +96,16 @@ void CKolvarDoc::OnFileSave()
         return;
     }
     const CString file = GetTitle();
+    // The working directory may be gone or beyond any path: then there is no file to save into.
+    CString full;
+    CFileException error;
+    if (!AfxFullPath(file, full, &error)) {
+        ReportFileError(file, FrameworkText::SaveFailed, error.GetReason());
+        return;
+    }
     // A phone book read from elsewhere goes into the working directory under its file name; an
     // unrelated file of that name there is not replaced without asking.
-    if (FileExists(file) && !AfxIsSameFile(AfxFullPath(file), GetPathName()) && !ConfirmReplace(file))
+    if (FileExists(file) && !AfxIsSameFile(full, GetPathName()) && !ConfirmReplace(file))
         return;
     OnSaveDocument(file);
     SetPathName(file, TRUE);

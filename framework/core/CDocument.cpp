@@ -54,7 +54,9 @@ void CDocument::SetTitle(LPCTSTR title)
 
 void CDocument::SetPathName(LPCTSTR pathName, BOOL)
 {
-    m_strPathName = AfxFullPath(CString(pathName));
+    // Without a full path now, the name stays as it was given, relative to the current folder.
+    if (!AfxFullPath(CString(pathName), m_strPathName))
+        m_strPathName = pathName;
     SetTitle(AfxFileNamePart(m_strPathName));
 }
 

@@ -7,7 +7,9 @@
 #include "CommandLine.h"
 #include "Cp932.h"
 #include "FilePath.h"
+#include "FrameworkStrings.h"
 #include "HelpWindow.h"
+#include "MessageBox.h"
 #include "SessionEnd.h"
 #include "Resources.h"
 
@@ -155,7 +157,14 @@ CDocTemplate* CWinApp::GetFirstDocTemplate() const
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
-    const CString path = AfxFullPath(CString(lpszFileName));
+    CString path;
+    CFileException error;
+    if (!AfxFullPath(CString(lpszFileName), path, &error)) {
+        AfxMessageBox(AfxFrameworkText(FrameworkText::OpenFailed, cp932::ToUnicode(std::string_view(lpszFileName))) +
+                          QLatin1Char('\n') + error.GetReason(),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
     CDocTemplate* best = nullptr;
     CDocTemplate::Confidence bestMatch = CDocTemplate::noAttempt;
     CDocument* openDoc = nullptr;

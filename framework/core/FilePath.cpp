@@ -6,16 +6,34 @@
 #include "MessageBox.h"
 
 #include <QDir>
+
+#include <cerrno>
 #include <QFileInfo>
 
-CString AfxFullPath(const CString& name)
+BOOL AfxFullPath(const CString& name, CString& out, CFileException* error)
 {
+    const auto fail = [&](int cause, int osError, const CString& file) {
+        if (error)
+            *error = CFileException(cause, osError, file);
+        return FALSE;
+    };
     std::string native;
     if (!CFile::NativeName(name, native))
-        return name;
-    const QString full = QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromUtf8(native)));
-    CString out;
-    return cp932::FromFileName(full, out) ? out : name;
+        return fail(CFileException::badFileName, EILSEQ, name);
+    QString full = QString::fromUtf8(native);
+    if (!full.startsWith(QLatin1Char('/'))) {
+        CString folder;
+        switch (const int osError = CFile::GetCurrentFolder(folder)) {
+        case 0: break;
+        case ENOENT: return fail(CFileException::folderNotFound, osError, folder);
+        case ENAMETOOLONG: return fail(CFileException::currentFolderTooLong, osError, name);
+        default: return fail(CFileException::CauseFromErrno(osError), osError, name);
+        }
+        full = cp932::ToFileName(folder) + QLatin1Char('/') + full;
+    }
+    if (!cp932::FromFileName(QDir::cleanPath(full), out))
+        return fail(CFileException::badFileName, EILSEQ, name);
+    return TRUE;
 }
 
 CString AfxFileNamePart(const CString& path)

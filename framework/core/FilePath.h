@@ -1,13 +1,15 @@
 #pragma once
 // File names as the program sees them (code page 932) and as the file system sees them.
+#include "CException.h"
 #include "CString.h"
 
 #include <QString>
 
 // The full path of a name: a relative name is taken against the current directory; "." and ".."
-// are resolved, symbolic links are not. The name itself when the current directory has no code page
-// 932 form.
-CString AfxFullPath(const CString& name);
+// are resolved, symbolic links are not. FALSE, with why in error, when there is none that stands for
+// the same file: the current folder was deleted or its path is too long, or a name has no code page
+// 932 form. No other path, such as one under the root, is ever given in its place.
+BOOL AfxFullPath(const CString& name, CString& out, CFileException* error = nullptr);
 
 // The file name part of a path (after the last '/').
 CString AfxFileNamePart(const CString& path);

@@ -1,5 +1,6 @@
 #include "CException.h"
 
+#include "Cp932.h"
 #include "FrameworkStrings.h"
 
 #include <cerrno>
@@ -18,6 +19,11 @@ QString CFileException::GetReason() const
     case tooManyOpenFiles: return AfxFrameworkText(FrameworkText::TooManyOpenFiles);
     case notRegularFile: return AfxFrameworkText(FrameworkText::NotRegularFile);
     case fileTooLarge: return AfxFrameworkText(FrameworkText::FileTooLarge);
+    case folderNotFound:
+        if (m_strFileName.IsEmpty())
+            return AfxFrameworkText(FrameworkText::CurrentFolderNotFound);
+        return AfxFrameworkText(FrameworkText::FolderNotFound, cp932::ToUnicode(m_strFileName));
+    case currentFolderTooLong: return AfxFrameworkText(FrameworkText::CurrentFolderTooLong);
     default: return AfxFrameworkText(FrameworkText::GenericFileError);
     }
 }

@@ -36,6 +36,11 @@ public:
         notRegularFile,
         // Beyond the file-size limit the process runs under.
         fileTooLarge,
+        // The folder the file is in does not exist (any more); m_strFileName is the folder, empty when
+        // it is the current one and its name is not known.
+        folderNotFound,
+        // The current folder's path is longer than any path the system takes.
+        currentFolderTooLong,
     };
 
     CFileException() = default;

@@ -5,8 +5,11 @@
 #include "FileLayer.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <string_view>
 
 namespace {
 void Fail(CFileException* error, int osError, const CString& name)
@@ -21,6 +24,17 @@ int RefusalOf(const struct stat& status)
     if (S_ISDIR(status.st_mode))
         return CFileException::isDirectory;
     return S_ISREG(status.st_mode) ? CFileException::none : CFileException::notRegularFile;
+}
+// The folder of a file name (native bytes), or the current folder's for a name without one.
+CString FolderOf(const std::string& native)
+{
+    CString folder;
+    const auto slash = native.rfind('/');
+    if (slash == std::string::npos)
+        CFile::GetCurrentFolder(folder);
+    else
+        cp932::FromFileName(QString::fromUtf8(native.substr(0, slash == 0 ? 1 : slash)), folder);
+    return folder;
 }
 } // namespace
 
@@ -90,7 +104,11 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         }
     auto writer = std::make_unique<AtomicFileWriter>();
     if (int osError = writer->Begin(native)) {
-        Fail(error, osError, m_strFileName);
+        // The new file is made beside the target, so a name that is not found is a folder that is not.
+        if (osError == ENOENT && error)
+            *error = CFileException(CFileException::folderNotFound, osError, FolderOf(native));
+        else
+            Fail(error, osError, m_strFileName);
         return FALSE;
     }
     m_writer = std::move(writer);
@@ -135,6 +153,24 @@ void CFile::Abort()
         AfxFileLayer().Close(m_fd);
         m_fd = -1;
     }
+}
+
+int CFile::GetCurrentFolder(CString& folder)
+{
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer))
+        return cp932::FromFileName(QString::fromUtf8(buffer), folder) ? 0 : EILSEQ;
+    if (errno != ENOENT)
+        return errno == ERANGE ? ENAMETOOLONG : errno;
+    // The system still tells the name of a deleted folder, marked as deleted.
+    constexpr std::string_view kDeleted = " (deleted)";
+    const ssize_t n = ::readlink("/proc/self/cwd", buffer, sizeof buffer);
+    std::string_view name(buffer, n > 0 ? std::size_t(n) : 0);
+    if (name.ends_with(kDeleted)) {
+        name.remove_suffix(kDeleted.size());
+        cp932::FromFileName(QString::fromUtf8(name.data(), qsizetype(name.size())), folder);
+    }
+    return ENOENT;
 }
 
 BOOL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)

@@ -56,6 +56,11 @@ public:
     // current directory. A symbolic link reports what it names.
     static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);
 
+    // The current folder as program text: 0, or why it has none that can be used (an errno value):
+    // ENOENT when it was deleted (folder then holds the name it had, where the system still tells it),
+    // ENAMETOOLONG when its path is longer than a path may be, EILSEQ when it has no code page 932 form.
+    static int GetCurrentFolder(CString& folder);
+
     // The file system's name (UTF-8) for a program file name; false when its code page 932 bytes do
     // not stand for a name exactly.
     static bool NativeName(const CString& name, std::string& out);

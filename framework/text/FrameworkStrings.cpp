@@ -22,6 +22,9 @@ const char* Utf8(FrameworkText id)
     case FrameworkText::TooManyOpenFiles: return "開いているファイルが多すぎます。";
     case FrameworkText::NotRegularFile: return "この名前は通常のファイルではありません。";
     case FrameworkText::FileTooLarge: return "ファイルのサイズが上限を超えています。";
+    case FrameworkText::FolderNotFound: return "フォルダー %1 が見つかりません。";
+    case FrameworkText::CurrentFolderNotFound: return "現在のフォルダーが見つかりません。";
+    case FrameworkText::CurrentFolderTooLong: return "現在のフォルダーのパスが長すぎます。";
     case FrameworkText::OutOfMemory: return "メモリが不足しています。";
     case FrameworkText::GenericFileError: return "予期しないエラーが発生しました。";
     case FrameworkText::MessagePane: return "ﾒｯｾｰｼﾞ";

@@ -22,6 +22,9 @@ enum class FrameworkText {
     TooManyOpenFiles,
     NotRegularFile,
     FileTooLarge,
+    FolderNotFound, // %1: the folder
+    CurrentFolderNotFound,
+    CurrentFolderTooLong,
     OutOfMemory,
     GenericFileError,
     // What a screen reader calls the status bar's message pane.

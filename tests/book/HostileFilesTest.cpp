@@ -71,6 +71,29 @@ void UsesDefaultsAndWritesNothing(HostileScene& s)
     EXPECT_EQ(profile.GetInt("Settings", "Window_Width").value_or(0), 640);
 }
 
+// A folder deep enough that its path is longer than any path the system takes, made and entered
+// step by step, and removed again the same way.
+class DeepFolder {
+public:
+    DeepFolder()
+    {
+        for (int level = 0; level < kLevels; ++level)
+            if (::mkdir(kStep.constData(), 0755) != 0 || ::chdir(kStep.constData()) != 0)
+                break;
+    }
+    ~DeepFolder()
+    {
+        ::unlink("R4.tel");
+        for (int level = 0; level < kLevels; ++level)
+            if (::chdir("..") != 0 || ::rmdir(kStep.constData()) != 0)
+                break;
+    }
+
+private:
+    static constexpr int kLevels = 20;
+    const QByteArray kStep = QByteArray(250, 'd');
+};
+
 struct HostileCase {
     const char* name;
     void (*play)(HostileScene&);
@@ -225,6 +248,41 @@ const HostileCase kCases[] = {
          ASSERT_TRUE(QDir().mkpath(settings));
          s.Guard(settings);
          UsesDefaultsAndWritesNothing(s);
+     }},
+    {"WorkingDirectoryDeletedBeforeASave",
+     [](HostileScene& s) {
+         s.Act();
+         const QString gone = s.Work("gone");
+         ASSERT_TRUE(QDir().mkdir(gone));
+         ASSERT_TRUE(QDir::setCurrent(gone));
+         s.env.WriteFile("gone/R4.tel", kOld);
+         s.doc.SetPathName("R4.tel");
+         ASSERT_TRUE(QDir(gone).removeRecursively());
+         s.Guard("/R4.tel");
+         s.ExpectReport({Ja("R4.tel を保存できませんでした。"), Ja("フォルダー ") + gone + Ja(" が見つかりません。")});
+         s.Save("");
+         EXPECT_TRUE(s.doc.IsModified());
+     }},
+    {"PhoneBookFolderDeletedBeforeASave",
+     [](HostileScene& s) {
+         s.Act();
+         const QString gone = s.Work("gone");
+         ASSERT_TRUE(QDir().mkdir(gone));
+         s.env.WriteFile("gone/R4.tel", kOld);
+         s.doc.SetPathName((gone + "/R4.tel").toUtf8().constData());
+         ASSERT_TRUE(QDir(gone).removeRecursively());
+         s.ExpectReport({Ja("を保存できませんでした。"), Ja("フォルダー ") + gone + Ja(" が見つかりません。")});
+         EXPECT_FALSE(s.doc.OnSaveDocument(s.doc.GetPathName()));
+     }},
+    {"WorkingDirectoryBeyondAnyPath",
+     [](HostileScene& s) {
+         s.Act();
+         DeepFolder deep;
+         s.Guard("/R4.tel");
+         s.ExpectReport({Ja("R4.tel を保存できませんでした。"), Ja("現在のフォルダーのパスが長すぎます。")});
+         s.Save("R4.tel");
+         EXPECT_TRUE(s.doc.IsModified());
+         EXPECT_EQ(s.doc.GetPathName(), CString("R4.tel")) << "never a path under the root";
      }},
 };
 

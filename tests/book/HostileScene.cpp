@@ -77,7 +77,8 @@ BOOL HostileScene::Open(const QString& name)
 
 void HostileScene::Save(const QString& openName)
 {
-    doc.SetPathName(openName.toUtf8().constData());
+    if (!openName.isEmpty())
+        doc.SetPathName(openName.toUtf8().constData());
     Act();
     doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
 }

@@ -47,7 +47,8 @@ public:
     // Standard error, from the start of the scene on, has one line containing the text.
     void ExpectErrorLine(const QString& text);
 
-    // The person's commands on a phone book holding one record, modified.
+    // The person's commands on a phone book holding one record, modified. Save gives the document the
+    // name first, unless it is empty.
     BOOL Open(const QString& name);
     void Save(const QString& openName);
     void SaveAs(const QString& chosenName);
