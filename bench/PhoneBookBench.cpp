@@ -7,7 +7,10 @@
 #include "ProgramSession.h"
 #include "resource.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,6 +45,8 @@ const char* MeasureName(Measure measure)
     case Measure::FindSorted: return "find-sorted";
     case Measure::Add: return "add";
     case Measure::Delete: return "delete";
+    case Measure::TypeAhead: return "type-ahead";
+    case Measure::TypeAheadNoMatch: return "type-ahead-none";
     }
     return "";
 }
@@ -307,6 +312,32 @@ void RegisterAddAndDelete(ProgramSession& session, const PhoneBookFile& file)
     });
 }
 
+// The time of the last letter typed.
+quint64 g_keyTime = 0;
+
+// A letter typed in the largest list, a second after the one before so that each starts afresh, with
+// the repaint that shows the item found: one the names of the file start with, and one that none does,
+// for which every name is read.
+void RegisterTypeAhead(ProgramSession& session, const PhoneBookFile& file, Measure measure, const char* letter)
+{
+    Register(measure, Side::Program, file.lines, [&session, file, measure, letter](benchmark::State& state) {
+        OpenOnce(session, file);
+        QWidget* list = session.Table();
+        list->setFocus();
+        for (auto _ : state) {
+            const int before = session.View()->GetListCtrl().GetNextItem(-1, LVNI_FOCUSED);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(letter));
+            g_keyTime += 2000;
+            press.setTimestamp(g_keyTime);
+            QApplication::sendEvent(list, &press);
+            session.Repaint();
+            const bool moved = session.View()->GetListCtrl().GetNextItem(-1, LVNI_FOCUSED) != before;
+            if (moved != (measure == Measure::TypeAhead))
+                state.SkipWithError("the letter did not find what it should");
+        }
+    });
+}
+
 } // namespace
 
 int Repetitions(int lines)
@@ -337,4 +368,10 @@ void RegisterPhoneBookBenchmarks(ProgramSession& session, const std::vector<Phon
     for (const PhoneBookFile& file : files)
         if (file.lines >= 1000000)
             RegisterAddAndDelete(session, file);
+    for (const PhoneBookFile& file : files) {
+        if (file.lines == 1000000) {
+            RegisterTypeAhead(session, file, Measure::TypeAhead, "a");
+            RegisterTypeAhead(session, file, Measure::TypeAheadNoMatch, "~");
+        }
+    }
 }

@@ -28,7 +28,9 @@ enum class Measure {
     FindIgnoringBlanks,
     FindSorted,
     Add,
-    Delete
+    Delete,
+    TypeAhead,
+    TypeAheadNoMatch
 };
 enum class Side { Program, Bare };
 
@@ -40,7 +42,7 @@ int Repetitions(int lines);
 std::string BenchmarkName(Measure measure, Side side, int lines);
 
 // Registers every measurement: for each file the program's and the bare one's, then one add and one
-// delete at the top of the lists of a million lines and more.
+// delete at the top of the lists of a million lines and more, and the type-ahead keys at a million.
 void RegisterPhoneBookBenchmarks(ProgramSession& session, const std::vector<PhoneBookFile>& files);
 
 // The texts the searches look for: no name holds them, so each search examines every item.

@@ -46,6 +46,8 @@ static const ResultTable::Row kRows[] = {
     {Measure::FindSorted, "find, no match, list sorted by number", Measure::FindSorted, 0, {}, 0, "", 20},
     {Measure::Add, "add one item at the top", {}, 0, {}, 0, "", 5},
     {Measure::Delete, "delete one item at the top", {}, 0, {}, 0, "", 5},
+    {Measure::TypeAhead, "type-ahead, a letter", {}, 0, {}, 0, "", 20},
+    {Measure::TypeAheadNoMatch, "type-ahead, a letter no name starts with", {}, 0, {}, 0, "", 20},
 };
 
 namespace {
@@ -191,7 +193,8 @@ void ResultTable::PrintTimeRow(const Row& row, int lines, std::FILE* out) const
     }
     if (target.empty())
         target = met = "–";
-    const bool perRecord = row.measure != Measure::Add && row.measure != Measure::Delete;
+    const bool perRecord =
+        row.measure != Measure::Add && row.measure != Measure::Delete && row.measure != Measure::TypeAhead;
     std::fprintf(out, "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", row.title, Lines(lines).c_str(),
                  Time(program.median).c_str(), Time(program.minimum).c_str(), Time(bare.median).c_str(),
                  Time(bare.minimum).c_str(), ratio.c_str(), target.c_str(), met.c_str(),

@@ -64,6 +64,8 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
     // The items' flags are the selection; Qt's stays empty.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Typed characters find items; an input method would compose them instead.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -454,12 +456,18 @@ void ListViewControl::keyPressEvent(QKeyEvent* e)
     if (NavigationTarget(e->key(), target)) {
         m_navigation.MoveFocus(target, modifiers);
         ShowUserChange();
+    } else if (e->key() == Qt::Key_Space && !(modifiers & Qt::ControlModifier) &&
+               m_typeAhead.Continues(e->timestamp())) {
+        TypeAhead(e);
     } else if (e->key() == Qt::Key_Space) {
         m_navigation.Space(modifiers);
         ShowUserChange();
     } else if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) {
         QScrollBar* bar = horizontalScrollBar();
         bar->setValue(bar->value() + (e->key() == Qt::Key_Left ? -1 : 1) * bar->singleStep());
+    } else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+               !e->text().isEmpty() && e->text().front().isPrint()) {
+        TypeAhead(e);
     } else {
         e->ignore();
     }
@@ -500,10 +508,26 @@ bool ListViewControl::NavigationTarget(int key, int& target) const
     }
 }
 
+void ListViewControl::TypeAhead(QKeyEvent* e)
+{
+    CString typed;
+    if (!cp932::FromUnicode(e->text(), typed))
+        return;
+    const int found = m_typeAhead.Type(typed.view(), e->timestamp(), m_items.Count(), m_items.Focused(),
+                                       [this](int index, char* buffer, int size) { return CellBytes(index, 0, buffer, size); });
+    if (found < 0)
+        return;
+    m_navigation.MoveFocus(found, Qt::NoModifier);
+    ShowUserChange();
+}
+
 void ListViewControl::VisibleRows(int& first, int& last) const
 {
     const int rows = m_model->rowCount();
     first = std::max(rowAt(0), 0);
+    // At the end of the list the rows sit on the bottom edge, the top one cut.
+    if (rowViewportPosition(first) < 0 && first + 1 < rows)
+        ++first;
     last = first;
     const int height = viewport()->height();
     while (last + 1 < rows && rowViewportPosition(last + 1) + rowHeight(last + 1) <= height)

@@ -280,6 +280,9 @@ TEST_F(EditingCommandsTest, ACancelledModifyLeavesTheItemSelectedAndGivesItTheFo
     EXPECT_EQ(Selected(), (Indices{2}));
     EXPECT_EQ(Focused(), 2);
     EXPECT_FALSE(m_doc.IsModified());
+    // Shift extends from where the command left the focus, not from the item last clicked.
+    QTest::keyClick(Table(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (Indices{2, 3}));
 }
 
 TEST_F(EditingCommandsTest, ADoubleClickModifiesTheClickedItem)

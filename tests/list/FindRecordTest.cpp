@@ -106,6 +106,9 @@ TEST_F(FindRecordTest, TheHitIsTheOnlySelectedItemFocusedAndScrolledIntoView)
     EXPECT_EQ(ShownSelected(), std::vector<int>{250});
     EXPECT_TRUE(Table()->viewport()->rect().contains(Table()->visualRect(Table()->model()->index(250, 0))));
     EXPECT_EQ(QApplication::focusWidget(), Table());
+    // Shift extends from the item found.
+    QTest::keyClick(Table(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), (std::vector<int>{250, 251}));
 }
 
 TEST_F(FindRecordTest, AFailedSearchLeavesNothingSelectedAndTheFocusedItemAlone)

@@ -4,9 +4,10 @@
 // selection and current item stay empty, the keys and clicks act on the items' flags as the standard
 // list does, and the cells paint the flags. The view is brought up to the array in batches, so that
 // a burst of appended items or selection changes costs Qt one notification. Items keep no text:
-// every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted. An
+// every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted or typed for. An
 // exception that leaves the handler of a key, a click or a menu request is reported where the event
 // arrived.
+#include "ListTypeAhead.h"
 #include "ListViewItems.h"
 #include "ListViewNavigation.h"
 #include "WindowProcedure.h"
@@ -67,6 +68,8 @@ private:
 
     // Whether the key moves the focus as the standard list does; where to.
     bool NavigationTarget(int key, int& target) const;
+    // A printable key: the next item whose name starts with what was typed.
+    void TypeAhead(QKeyEvent* e);
     // The rows wholly inside the viewport, at least the top one.
     void VisibleRows(int& first, int& last) const;
     // Scrolls the row into view, up and down only.
@@ -80,6 +83,7 @@ private:
 
     ListViewItems m_items;
     ListViewNavigation m_navigation;
+    ListTypeAhead m_typeAhead;
     ListViewModel* m_model;
     ListCellDelegate* m_cells;
     // The rows whose states changed since the view last learned of it.
