@@ -211,8 +211,13 @@ void CKolvarView::AddColumn(UINT idString, int column)
     const int defaultWidth = list.GetStringWidth(text) + 13;
     CString valueName;
     valueName.Format(IDS_COLUMN_WIDTH, column);
-    const int width = int(AfxGetApp()->GetProfileInt(kSettings, valueName, defaultWidth));
-    list.InsertColumn(column, text, LVCFMT_LEFT, width, -1);
+    // The stored width whatever it is, -1 included, which the short form would take for none.
+    LVCOLUMN description;
+    description.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH;
+    description.fmt = LVCFMT_LEFT;
+    description.pszText = const_cast<LPTSTR>(text.GetString());
+    description.cx = int(AfxGetApp()->GetProfileInt(kSettings, valueName, defaultWidth));
+    list.InsertColumn(column, &description);
 }
 
 CString CKolvarView::GetEntryText(CAccessPoint* record, int column)

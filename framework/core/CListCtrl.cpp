@@ -126,7 +126,12 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, in
         column.mask |= LVCF_SUBITEM;
         column.iSubItem = nSubItem;
     }
-    return int(Send(LVM_INSERTCOLUMN, WPARAM(nCol), reinterpret_cast<LPARAM>(&column)));
+    return InsertColumn(nCol, &column);
+}
+
+int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn)
+{
+    return int(Send(LVM_INSERTCOLUMN, WPARAM(nCol), reinterpret_cast<LPARAM>(pColumn)));
 }
 
 int CListCtrl::GetColumnWidth(int nCol) const

@@ -36,6 +36,8 @@ public:
     // pfnCompare does (see PFNLVSORTKEY).
     BOOL SortItemsByKey(PFNLVCOMPARE pfnCompare, PFNLVSORTKEY pfnKey, DWORD_PTR dwData);
 
+    // The column as described, its fields chosen by the mask; the new column's index, or -1.
+    int InsertColumn(int nCol, const LVCOLUMN* pColumn);
     // nWidth -1 and nSubItem -1 leave the width and the sub-item to the control.
     int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
                      int nSubItem = -1);

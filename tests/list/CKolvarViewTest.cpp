@@ -299,6 +299,25 @@ TEST_F(KolvarViewTest, ColumnWidthsAreStoredAtTheEndAndComeBackZeroIncluded)
     EXPECT_EQ(List().GetColumnWidth(1), 77);
 }
 
+// Any stored width is the column's width; one below 0 shows as 0, and what shows is stored back.
+TEST_F(KolvarViewTest, AStoredWidthIsTheColumnsWidthNegativeOnesIncluded)
+{
+    struct Case {
+        int stored;
+        int shown;
+    };
+    for (const Case c : {Case{-1, 0}, Case{-50, 0}, Case{0, 0}, Case{1, 1}, Case{250, 250}}) {
+        SCOPED_TRACE(c.stored);
+        m_app.WriteProfileInt("Settings", "ColumnWidth0", c.stored);
+        CreateView();
+        EXPECT_EQ(Table()->horizontalHeader()->sectionSize(0), c.shown);
+        EXPECT_EQ(List().GetColumnWidth(0), c.shown);
+        DestroyView();
+        const Profile stored("Morvel", QString::fromUtf8("ポルメナ"));
+        EXPECT_EQ(stored.GetInt("Settings", "ColumnWidth0"), c.shown);
+    }
+}
+
 TEST_F(KolvarViewTest, AViewThatNeverHadColumnsStoresNoWidths)
 {
     CreateView(false);
