@@ -6,6 +6,7 @@
 #include "StartFixture.h"
 #include "resource.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
@@ -49,6 +50,26 @@ TEST_F(CMainFrameTest, ExitCommandWritesTheRectangleToo)
     EXPECT_EQ(app->m_pMainWnd, nullptr);
     EXPECT_EQ(Stored("Settings/Left_Position").toInt(), 10);
     EXPECT_EQ(Stored("Settings/Window_Height").toInt(), 300);
+}
+
+// The view owns the find window: ending the view ends it, and the frame must not reach it again.
+TEST_F(CMainFrameTest, ClosingWithTheFindWindowOpenEndsBothWindows)
+{
+    env.WriteFile("R4.tel", "TOKYO      03-1111\r\n");
+    ASSERT_TRUE(Start({QStringLiteral("R4.tel")}));
+    ASSERT_EQ(RecordCount(), 1);
+    ChooseMenuItem(ID_AP_FIND);
+    const auto findWindowShown = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+            return w->isVisible() && w->windowTitle() == QString::fromUtf8("ｱｸｾｽﾎﾟｲﾝﾄの検索");
+        });
+    };
+    ASSERT_TRUE(findWindowShown());
+    EXPECT_TRUE(CloseAndExit());
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(findWindowShown());
 }
 
 struct StoredRectCase {
