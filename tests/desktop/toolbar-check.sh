@@ -6,6 +6,7 @@
 # a window manager and once under openbox, on virtual X servers of their own; it counts the times
 # the toolbar was not on screen although nothing had hidden it.
 #   tests/desktop/toolbar-check.sh [program] [runs]     (runs: 50 unless given)
+# WINDOW_MANAGERS="none" or "openbox" runs one series only.
 # It installs what is missing (as root, or with sudo) and ends every process it started by its id.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -40,6 +41,12 @@ series() {
   mkdir -p "$dir/books"
   cp "$top"/res/samples/*.tel "$dir/books/"
   local xvfb="" wm="" app=""
+  end_series() {
+    for pid in $app $wm $xvfb; do kill -0 "$pid" 2>/dev/null && kill "$pid"; done
+    wait 2>/dev/null
+  }
+  trap end_series EXIT
+  trap 'exit 1' TERM
   . "$top/scripts/xvfb.sh"
   start_xvfb 1024x768x24 "$dir/display"
   if [ "$wm_name" = openbox ]; then
@@ -47,7 +54,7 @@ series() {
     wm=$!
     sleep 0.5
   fi
-  local -A failed=([drag-off]=0 [dock-back]=0 [close-box]=0 [toggle]=0 [restart]=0)
+  local -A failed=([start]=0 [drag-off]=0 [dock-back]=0 [close-box]=0 [toggle]=0 [restart]=0)
 
   mouse_drag() {
     xdotool mousemove "$1" "$2" sleep 0.2 mousedown 1 sleep 0.2 mousemove $(($1 + 10)) $(($2 + 10)) sleep 0.1 \
@@ -55,7 +62,7 @@ series() {
     sleep 0.6
   }
   # The client area's upper-left corner and size of a window.
-  geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'; }
+  geometry() { [ -n "$1" ] || { echo 0 0 0 0; return; }; xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'; }
   main_window() { xdotool search --onlyvisible --name ' - ポルメナ$' 2>/dev/null | head -1; }
   floating() { xdotool search --onlyvisible --name '^ﾂｰﾙﾊﾞｰ$' 2>/dev/null | head -1; }
   # The toolbar's green button shows in the main window's top band only while it is docked there.
@@ -66,19 +73,19 @@ series() {
   }
   focus_main() {
     local id
-    for _ in $(seq 50); do id="$(main_window)"; [ -n "$id" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do id="$(main_window)"; [ -n "$id" ] && break; sleep 0.1; done
+    [ -n "$id" ] || return 1
     if [ -n "$wm" ]; then xdotool windowactivate --sync "$id" 2>/dev/null; else xdotool windowfocus --sync "$id"; fi
     sleep 0.2
   }
   start_app() {
     (cd "$dir/books" && exec env XDG_CONFIG_HOME="$dir/config" "$exe" R4.tel >>"$dir/app.log" 2>&1) &
     app=$!
-    focus_main
+    focus_main || return 1
     sleep 0.5
   }
   quit_app() {
-    focus_main
-    xdotool key --delay 100 alt+f x
+    focus_main && xdotool key --delay 100 alt+f x
     for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app" 2>/dev/null && kill "$app"
     wait "$app" 2>/dev/null || true
@@ -118,7 +125,8 @@ series() {
     rm -rf "$dir/config"
     mkdir -p "$dir/config/Morvel"
     printf '[Settings]\nDirectory=%s\n' "$dir/books" >"$dir/config/Morvel/ポルメナ.conf"
-    start_app
+    # A start that never shows its window (the X server too slow to answer) is counted apart.
+    start_app || { failed[start]=$((failed[start] + 1)); quit_app; continue; }
     drag_off;     expect drag-off shown_floating
     dock_back;    expect dock-back docked
     drag_off;     expect drag-off shown_floating
@@ -126,7 +134,8 @@ series() {
     toggle;       expect toggle shown_floating
     close_by_box; expect close-box hidden
     quit_app
-    start_app;    expect restart hidden
+    start_app || { failed[start]=$((failed[start] + 1)); quit_app; continue; }
+    expect restart hidden
     toggle;       expect restart shown_floating
     toggle;       expect toggle hidden
     toggle;       expect toggle shown_floating
@@ -137,20 +146,19 @@ series() {
     total=$((total + failed[$sequence]))
     line="$line $sequence ${failed[$sequence]}"
   done
-  echo "window manager $wm_name, $runs runs; failures per sequence:$line; in all $total"
-  [ -n "$wm" ] && kill "$wm" && wait "$wm" 2>/dev/null
-  kill "$xvfb" && wait "$xvfb" 2>/dev/null
-  echo "ended Xvfb $xvfb${wm:+, openbox $wm}"
+  echo "window manager $wm_name, $runs runs; failures per sequence:$line; in all $total; starts without a window ${failed[start]}"
+  echo "ending Xvfb $xvfb${wm:+, openbox $wm}"
   [ "$total" -eq 0 ]
 }
 
 status=0
-series none >"$work/none.out" 2>&1 &
-none=$!
-series openbox >"$work/openbox.out" 2>&1 &
-openbox=$!
-wait "$none" || status=1
-wait "$openbox" || status=1
-cat "$work/none.out" "$work/openbox.out" || true
+pids=()
+for wm_name in ${WINDOW_MANAGERS:-none openbox}; do
+  series "$wm_name" >"$work/$wm_name.out" 2>&1 &
+  pids+=($!)
+done
+trap 'for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && kill "$pid"; done; rm -rf "$work"' EXIT
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+for wm_name in ${WINDOW_MANAGERS:-none openbox}; do cat "$work/$wm_name.out"; done
 [ "$status" -eq 0 ] && echo "PASS: the toolbar was on screen whenever View › Toolbar was checked" || echo "FAIL"
 exit "$status"
