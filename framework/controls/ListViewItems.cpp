@@ -3,6 +3,7 @@
 #include "KeyedOrder.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <memory>
 #include <new>
 
@@ -250,13 +251,29 @@ void ListViewItems::Sort(PFNLVCOMPARE compare, LPARAM lParamSort)
 
 void ListViewItems::SortByKey(const LVSORTBYKEY& sort)
 {
-    const std::optional<KeyedOrder> order = KeyedOrder::Of(m_data, sort);
-    if (!order) {
+    if (!ReorderByKey(sort)) {
         Sort(sort.pfnCompare, sort.lParamSort);
         return;
     }
-    // The states first, while only the order and the new states are held beside the items.
+    // The order and the old item array were as large as the list; what the allocator now keeps free
+    // goes back to the system, so that a sorted list holds no more than it did before.
+    malloc_trim(0);
+}
+
+bool ListViewItems::ReorderByKey(const LVSORTBYKEY& sort)
+{
+    const std::optional<KeyedOrder> order = KeyedOrder::Of(m_data, sort);
+    if (!order)
+        return false;
+    // Each new array is made while only the order is held beside the items, and the old one goes
+    // before the next is made.
     const std::size_t n = m_data.size();
+    {
+        std::vector<LPARAM> data(n);
+        for (std::size_t p = 0; p < n; ++p)
+            data[p] = m_data[std::size_t(order->IndexAt(int(p)))];
+        m_data.swap(data);
+    }
     if (m_selectedCount > 0 || m_focused >= 0) {
         std::vector<unsigned char> states(n);
         for (std::size_t p = 0; p < n; ++p)
@@ -267,10 +284,7 @@ void ListViewItems::SortByKey(const LVSORTBYKEY& sort)
             if (m_states[p] & LVIS_FOCUSED)
                 m_focused = int(p);
     }
-    std::vector<LPARAM> data(n);
-    for (std::size_t p = 0; p < n; ++p)
-        data[p] = m_data[std::size_t(order->IndexAt(int(p)))];
-    m_data.swap(data);
     // A range of the selection is extended from the focus again, wherever the sort put it.
     m_anchor = m_focused;
+    return true;
 }

@@ -47,6 +47,9 @@ public:
     void SortByKey(const LVSORTBYKEY& sort);
 
 private:
+    // The items in the order of their sort keys; false, the items untouched, when there was no memory
+    // for the order.
+    bool ReorderByKey(const LVSORTBYKEY& sort);
     bool ClearSelection();
 
     std::vector<LPARAM> m_data;
