@@ -37,7 +37,21 @@ const std::vector<Popup> kMenus = {
     {"ﾍﾙﾌﾟ(&H)", {{"ﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT}, {"ﾍﾙﾌﾟの表示(&H)...", ID_HELP}}},
 };
 
-using MenuTest = FrameTest;
+class MenuTest : public FrameTest {
+protected:
+    // Clicks the title of the menu in the menu bar; the menu, once it is on screen.
+    QMenu* ClickMenuTitle(int index) const
+    {
+        QWidget* window = Frame()->GetSafeHwnd();
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        QMenuBar* bar = Frame()->GetMainWindow()->menuBar();
+        QMenu* menu = Menu(index);
+        const QPoint title = bar->mapTo(window, bar->actionGeometry(menu->menuAction()).center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
+        return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+    }
+};
 
 TEST_F(MenuTest, MenuBarHasThePopupsItemsAndTextsOfTheCommandTable)
 {
@@ -65,13 +79,8 @@ TEST_F(MenuTest, MenuBarHasThePopupsItemsAndTextsOfTheCommandTable)
 
 TEST_F(MenuTest, ItemsShowTheirPromptInTheMessagePaneWhileHighlighted)
 {
-    QWidget* frame = Frame()->GetSafeHwnd();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    QMenuBar* bar = Frame()->GetMainWindow()->menuBar();
-    QMenu* file = Menu(0);
-    const QPoint title = bar->mapTo(frame, bar->actionGeometry(file->menuAction()).center());
-    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QMenu* file = ClickMenuTitle(0);
+    ASSERT_TRUE(file);
     QAction* open = MenuItem(0, ID_FILE_OPEN);
     QTest::mouseMove(file->windowHandle(), file->actionGeometry(open).center());
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("既存のﾌｧｲﾙを開く"));
@@ -81,13 +90,8 @@ TEST_F(MenuTest, ItemsShowTheirPromptInTheMessagePaneWhileHighlighted)
 
 TEST_F(MenuTest, DisabledItemsCanBeHighlightedAndShowTheirPrompt)
 {
-    QWidget* frame = Frame()->GetSafeHwnd();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    QMenuBar* bar = Frame()->GetMainWindow()->menuBar();
-    QMenu* edit = Menu(1);
-    const QPoint title = bar->mapTo(frame, bar->actionGeometry(edit->menuAction()).center());
-    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, Qt::NoModifier, title);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    QMenu* edit = ClickMenuTitle(1);
+    ASSERT_TRUE(edit);
     QAction* modify = MenuItem(1, ID_AP_MODIFY);
     QAction* remove = MenuItem(1, ID_AP_DELETE);
     ASSERT_FALSE(modify->isEnabled()) << "the test program has no handler for it";
