@@ -359,14 +359,18 @@ void ListViewControl::PassContextMenuOn(WPARAM wParam, LPARAM lParam)
 
 LRESULT ListViewControl::Notify(NMHDR& header, int code)
 {
-    const ControlHost& host = ControlHost::Instance();
-    header.hwndFrom = this;
-    header.idFrom = UINT(host.ControlId(this));
-    header.code = code;
-    return host.Send(this, WM_REFLECT_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    return Notify(header, code, UINT(ControlHost::Instance().ControlId(this)));
 }
 
-std::string_view ListViewControl::CellBytes(int row, int subItem, char* buffer, int size)
+LRESULT ListViewControl::Notify(NMHDR& header, int code, UINT id)
+{
+    header.hwndFrom = this;
+    header.idFrom = id;
+    header.code = code;
+    return ControlHost::Instance().Send(this, WM_REFLECT_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+}
+
+std::string_view ListViewControl::CellBytes(int row, int subItem, char* buffer, int size, UINT id)
 {
     buffer[0] = '\0';
     NMLVDISPINFO info;
@@ -376,7 +380,7 @@ std::string_view ListViewControl::CellBytes(int row, int subItem, char* buffer, 
     info.item.lParam = m_items.Data(row);
     info.item.pszText = buffer;
     info.item.cchTextMax = size;
-    Notify(info.hdr, LVN_GETDISPINFO);
+    Notify(info.hdr, LVN_GETDISPINFO, id);
     const char* text = info.item.pszText;
     if (!text || text == LPSTR_TEXTCALLBACK)
         return {};
@@ -387,7 +391,7 @@ std::string_view ListViewControl::CellBytes(int row, int subItem, char* buffer, 
 QString ListViewControl::CellText(int row, int subItem)
 {
     char buffer[kTextBufferSize];
-    return cp932::ToUnicode(CellBytes(row, subItem, buffer, kTextBufferSize));
+    return cp932::ToUnicode(CellBytes(row, subItem, buffer, kTextBufferSize, UINT(ControlHost::Instance().ControlId(this))));
 }
 
 int ListViewControl::RowHeight() const
@@ -513,8 +517,11 @@ void ListViewControl::TypeAhead(QKeyEvent* e)
     CString typed;
     if (!cp932::FromUnicode(e->text(), typed))
         return;
-    const int found = m_typeAhead.Type(typed.view(), e->timestamp(), m_items.Count(), m_items.Focused(),
-                                       [this](int index, char* buffer, int size) { return CellBytes(index, 0, buffer, size); });
+    // The id is looked up once for the whole search, not once a name.
+    const UINT id = UINT(ControlHost::Instance().ControlId(this));
+    const int found =
+        m_typeAhead.Type(typed.view(), e->timestamp(), m_items.Count(), m_items.Focused(),
+                         [this, id](int index, char* buffer, int size) { return CellBytes(index, 0, buffer, size, id); });
     if (found < 0)
         return;
     m_navigation.MoveFocus(found, Qt::NoModifier);

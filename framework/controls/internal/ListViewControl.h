@@ -61,8 +61,10 @@ private:
 
     // Sends a notification, reflected to the window's own object; its result.
     LRESULT Notify(NMHDR& header, int code);
+    // The same with the window's control id, where the caller sends many.
+    LRESULT Notify(NMHDR& header, int code, UINT id);
     // The cell's text as the owner gives it, into buffer of size bytes; the text.
-    std::string_view CellBytes(int row, int subItem, char* buffer, int size);
+    std::string_view CellBytes(int row, int subItem, char* buffer, int size, UINT id);
     QString CellText(int row, int subItem);
     int RowHeight() const;
 
