@@ -6,13 +6,9 @@
 #include "CSelectBookDlg.h"
 #include "Catalogue.h"
 #include "DirectoryListing.h"
+#include "ProfileKeys.h"
 #include "KolvarDocTemplate.h"
 #include "resource.h"
-
-namespace {
-const char* const kSettings = "Settings";
-const char* const kDirectory = "Directory";
-} // namespace
 
 BEGIN_MESSAGE_MAP(CKolvarApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
@@ -40,7 +36,7 @@ BOOL CKolvarApp::InitInstance()
     // directory that cannot be entered stays the working directory all the same, while the process
     // stays where it started.
     AfxGetCurrentDirectory(m_strDirectory);
-    m_strDirectory = GetProfileString(kSettings, kDirectory, m_strDirectory);
+    m_strDirectory = GetProfileString(ProfileKeys::kDirectory, m_strDirectory);
     AfxSetCurrentDirectory(m_strDirectory);
 
     BuildCatalogue();
@@ -62,7 +58,7 @@ int CKolvarApp::ExitInstance()
         if (entry)
             delete entry;
     m_Catalogue.clear();
-    WriteProfileString(kSettings, kDirectory, m_strDirectory);
+    WriteProfileString(ProfileKeys::kDirectory, m_strDirectory);
     return CWinApp::ExitInstance();
 }
 

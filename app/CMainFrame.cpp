@@ -1,14 +1,13 @@
 #include "CMainFrame.h"
 
 #include "CWinApp.h"
+#include "ProfileKeys.h"
 #include "SystemMetrics.h"
 #include "resource.h"
 
 #include <algorithm>
 
 namespace {
-const char* const kSettings = "Settings";
-const char* const kBarStateName = "Kolvar";
 // "ﾂｰﾙﾊﾞｰ", six half-width katakana in code page 932: the caption of the floating toolbar.
 const char* const kToolBarCaption = "\xC2\xB0\xD9\xCA\xDE\xB0";
 
@@ -32,12 +31,12 @@ END_MESSAGE_MAP()
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     CWinApp* app = AfxGetApp();
-    cs.x = int(app->GetProfileInt(kSettings, "Left_Position", cs.x));
-    cs.y = int(app->GetProfileInt(kSettings, "Top_Position", cs.y));
+    cs.x = int(app->GetProfileInt(ProfileKeys::kLeftPosition, cs.x));
+    cs.y = int(app->GetProfileInt(ProfileKeys::kTopPosition, cs.y));
     // A window larger than all screens together shows nothing more and can exhaust the memory: the
     // stored size is limited to them, while the stored position is used as it stands.
-    cs.cx = std::min(int(app->GetProfileInt(kSettings, "Window_Width", cs.cx)), GetSystemMetrics(SM_CXVIRTUALSCREEN));
-    cs.cy = std::min(int(app->GetProfileInt(kSettings, "Window_Height", cs.cy)), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    cs.cx = std::min(int(app->GetProfileInt(ProfileKeys::kWindowWidth, cs.cx)), GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    cs.cy = std::min(int(app->GetProfileInt(ProfileKeys::kWindowHeight, cs.cy)), GetSystemMetrics(SM_CYVIRTUALSCREEN));
     return CFrameWnd::PreCreateWindow(cs);
 }
 
@@ -58,7 +57,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
     m_wndToolBar.SetWindowText(kToolBarCaption);
-    LoadBarState(kBarStateName);
+    LoadBarState(ProfileKeys::kBarState);
     return 0;
 }
 
@@ -80,9 +79,9 @@ void CMainFrame::SaveWindowState()
     CRect rect;
     GetWindowRect(&rect);
     CWinApp* app = AfxGetApp();
-    app->WriteProfileInt(kSettings, "Left_Position", rect.left);
-    app->WriteProfileInt(kSettings, "Top_Position", rect.top);
-    app->WriteProfileInt(kSettings, "Window_Width", rect.right - rect.left);
-    app->WriteProfileInt(kSettings, "Window_Height", rect.bottom - rect.top);
-    SaveBarState(kBarStateName);
+    app->WriteProfileInt(ProfileKeys::kLeftPosition, rect.left);
+    app->WriteProfileInt(ProfileKeys::kTopPosition, rect.top);
+    app->WriteProfileInt(ProfileKeys::kWindowWidth, rect.right - rect.left);
+    app->WriteProfileInt(ProfileKeys::kWindowHeight, rect.bottom - rect.top);
+    SaveBarState(ProfileKeys::kBarState);
 }

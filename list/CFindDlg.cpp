@@ -4,6 +4,7 @@
 #include "DDX.h"
 #include "FindMessages.h"
 #include "MessageBox.h"
+#include "ProfileKeys.h"
 #include "SystemMetrics.h"
 #include "resource.h"
 
@@ -11,8 +12,6 @@
 #include <climits>
 
 namespace {
-const char* const kSection = "SerchWindow";
-
 // From one stored edge to the other: the profile may hold edges too far apart for an int.
 int Span(int from, int to)
 {
@@ -48,10 +47,10 @@ BOOL CFindDlg::OnInitDialog()
     RECT rect;
     GetWindowRect(&rect);
     CWinApp* app = AfxGetApp();
-    const int left = int(app->GetProfileInt(kSection, "Left", rect.left));
-    const int top = int(app->GetProfileInt(kSection, "Top", rect.top));
-    const int right = int(app->GetProfileInt(kSection, "Width", rect.right));
-    const int bottom = int(app->GetProfileInt(kSection, "Height", rect.bottom));
+    const int left = int(app->GetProfileInt(ProfileKeys::kFindLeft, rect.left));
+    const int top = int(app->GetProfileInt(ProfileKeys::kFindTop, rect.top));
+    const int right = int(app->GetProfileInt(ProfileKeys::kFindRight, rect.right));
+    const int bottom = int(app->GetProfileInt(ProfileKeys::kFindBottom, rect.bottom));
     // No larger than all screens together, wherever it stands.
     MoveWindow(left, top, std::min(Span(left, right), GetSystemMetrics(SM_CXVIRTUALSCREEN)),
                std::min(Span(top, bottom), GetSystemMetrics(SM_CYVIRTUALSCREEN)), TRUE);
@@ -97,9 +96,9 @@ void CFindDlg::OnCancel()
     RECT rect;
     GetWindowRect(&rect);
     CWinApp* app = AfxGetApp();
-    app->WriteProfileInt(kSection, "Left", rect.left);
-    app->WriteProfileInt(kSection, "Top", rect.top);
-    app->WriteProfileInt(kSection, "Width", rect.right);
-    app->WriteProfileInt(kSection, "Height", rect.bottom);
+    app->WriteProfileInt(ProfileKeys::kFindLeft, rect.left);
+    app->WriteProfileInt(ProfileKeys::kFindTop, rect.top);
+    app->WriteProfileInt(ProfileKeys::kFindRight, rect.right);
+    app->WriteProfileInt(ProfileKeys::kFindBottom, rect.bottom);
     DestroyWindow();
 }

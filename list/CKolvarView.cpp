@@ -7,6 +7,7 @@
 #include "FindMessages.h"
 #include "MessageBox.h"
 #include "MessageQueue.h"
+#include "ProfileKeys.h"
 #include "RecordMessages.h"
 #include "RecordWalk.h"
 #include "SearchableListCtrl.h"
@@ -19,7 +20,6 @@
 #include <new>
 
 namespace {
-const char* const kSettings = "Settings";
 // What a header click hands to the comparison callback.
 struct SortParam {
     CKolvarView* view;
@@ -77,7 +77,7 @@ void CKolvarView::OnInitialUpdate()
     UINT size = 0;
     LOGFONTA lf;
     // A value too short to hold the whole description counts as missing.
-    if (AfxGetApp()->GetProfileBinary(kSettings, "FontData", &data, &size) &&
+    if (AfxGetApp()->GetProfileBinary(ProfileKeys::kFontData, &data, &size) &&
         LogFontFromBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), lf))
         m_font.Attach(CreateFontIndirectA(&lf));
     else
@@ -216,7 +216,7 @@ void CKolvarView::AddColumn(UINT idString, int column)
     description.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH;
     description.fmt = LVCFMT_LEFT;
     description.pszText = const_cast<LPTSTR>(text.GetString());
-    description.cx = int(AfxGetApp()->GetProfileInt(kSettings, valueName, defaultWidth));
+    description.cx = int(AfxGetApp()->GetProfileInt(ProfileKeys::kSettings, valueName, defaultWidth));
     list.InsertColumn(column, &description);
 }
 
@@ -314,7 +314,7 @@ void CKolvarView::OnDestroy()
         for (int column = 0; column < 2; ++column) {
             CString valueName;
             valueName.Format(IDS_COLUMN_WIDTH, column);
-            AfxGetApp()->WriteProfileInt(kSettings, valueName, list.GetColumnWidth(column));
+            AfxGetApp()->WriteProfileInt(ProfileKeys::kSettings, valueName, list.GetColumnWidth(column));
         }
     }
     CListView::OnDestroy();
@@ -429,7 +429,7 @@ void CKolvarView::OnSetFont()
     m_font.Attach(CreateFontIndirectA(&chosen));
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
     const QByteArray image = LogFontToBytes(chosen);
-    AfxGetApp()->WriteProfileBinary(kSettings, "FontData", reinterpret_cast<const BYTE*>(image.constData()),
+    AfxGetApp()->WriteProfileBinary(ProfileKeys::kFontData, reinterpret_cast<const BYTE*>(image.constData()),
                                     UINT(image.size()));
 }
 

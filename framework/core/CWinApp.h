@@ -50,6 +50,25 @@ public:
     // *ppData is allocated with new[]; the caller deletes it.
     BOOL GetProfileBinary(const char* section, const char* entry, BYTE** ppData, UINT* pBytes);
     BOOL WriteProfileBinary(const char* section, const char* entry, const BYTE* pData, UINT nBytes);
+    // The same for a value declared once as a section and a name.
+    UINT GetProfileInt(const ProfileEntry& value, int nDefault) { return GetProfileInt(value.section, value.entry, nDefault); }
+    BOOL WriteProfileInt(const ProfileEntry& value, int nValue) { return WriteProfileInt(value.section, value.entry, nValue); }
+    CString GetProfileString(const ProfileEntry& value, const char* lpszDefault)
+    {
+        return GetProfileString(value.section, value.entry, lpszDefault);
+    }
+    BOOL WriteProfileString(const ProfileEntry& value, const char* lpszValue)
+    {
+        return WriteProfileString(value.section, value.entry, lpszValue);
+    }
+    BOOL GetProfileBinary(const ProfileEntry& value, BYTE** ppData, UINT* pBytes)
+    {
+        return GetProfileBinary(value.section, value.entry, ppData, pBytes);
+    }
+    BOOL WriteProfileBinary(const ProfileEntry& value, const BYTE* pData, UINT nBytes)
+    {
+        return WriteProfileBinary(value.section, value.entry, pData, nBytes);
+    }
 
     // Three-dimensional dialog controls are the only kind this platform has.
     BOOL Enable3dControls() { return TRUE; }

@@ -13,6 +13,13 @@
 
 class QSettings;
 
+// A value in the profile: its section and its name. A program declares each of its values once and
+// reads and writes it through that one declaration.
+struct ProfileEntry {
+    const char* section;
+    const char* entry;
+};
+
 class Profile {
 public:
     // A settings file that cannot be read is moved aside as a backup, so that the next write does not
