@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Files and targets that are not on the program's side, one case a row: each makes its files, gives
 // the commands a person would, and checks that nothing it guards has changed and what was said.
+#include "DeepFolder.h"
 #include "HostileScene.h"
 #include "Profile.h"
 
@@ -70,29 +71,6 @@ void UsesDefaultsAndWritesNothing(HostileScene& s)
     EXPECT_FALSE(profile.WriteInt("Settings", "Window_Width", 640));
     EXPECT_EQ(profile.GetInt("Settings", "Window_Width").value_or(0), 640);
 }
-
-// A folder deep enough that its path is longer than any path the system takes, made and entered
-// step by step, and removed again the same way.
-class DeepFolder {
-public:
-    DeepFolder()
-    {
-        for (int level = 0; level < kLevels; ++level)
-            if (::mkdir(kStep.constData(), 0755) != 0 || ::chdir(kStep.constData()) != 0)
-                break;
-    }
-    ~DeepFolder()
-    {
-        ::unlink("R4.tel");
-        for (int level = 0; level < kLevels; ++level)
-            if (::chdir("..") != 0 || ::rmdir(kStep.constData()) != 0)
-                break;
-    }
-
-private:
-    static constexpr int kLevels = 20;
-    const QByteArray kStep = QByteArray(250, 'd');
-};
 
 struct HostileCase {
     const char* name;

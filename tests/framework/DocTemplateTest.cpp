@@ -1,4 +1,5 @@
 // The single-document template: its document string, the already-open test and failed opens.
+#include "DeepFolder.h"
 #include "FrameFixture.h"
 #include "ModalAnswers.h"
 #include "ModalHook.h"
@@ -78,6 +79,34 @@ TEST_F(DocTemplateTest, FailedOpenKeepsTheOpenDocument)
     EXPECT_EQ(Frame()->GetActiveDocument(), doc);
     EXPECT_EQ(doc->GetTitle(), Sjis("R4.tel"));
     EXPECT_NE(Frame(), nullptr);
+}
+
+// A name relative to a working folder that is gone, or beyond any path, is no file: the open is
+// refused with why, and nothing under the root is opened in its place.
+TEST_F(DocTemplateTest, AnOpenWithoutAUsableWorkingFolderIsRefusedAndTheOpenDocumentStays)
+{
+    const QString path = env.WriteFile(QStringLiteral("R4.tel"), "A 1\r\n");
+    CDocument* doc = app.OpenDocumentFile(path.toUtf8().constData());
+    doc->SetModifiedFlag(FALSE);
+    const QString gone = QDir(env.WorkDir()).filePath("gone");
+    {
+        DeepFolder deep;
+        SeenMessageBox error;
+        ClickNextMessageBoxButton(QMessageBox::Ok, &error);
+        EXPECT_EQ(app.OpenDocumentFile("R4.tel"), nullptr);
+        EXPECT_TRUE(error.text.contains(QString::fromUtf8("R4.tel を開けませんでした。"))) << error.text.toStdString();
+        EXPECT_TRUE(error.text.contains(QString::fromUtf8("現在のフォルダーのパスが長すぎます。")));
+    }
+    ASSERT_TRUE(QDir().mkdir(gone));
+    ASSERT_TRUE(QDir::setCurrent(gone));
+    ASSERT_TRUE(QDir().rmdir(gone));
+    SeenMessageBox error;
+    ClickNextMessageBoxButton(QMessageBox::Ok, &error);
+    EXPECT_EQ(app.OpenDocumentFile("R4.tel"), nullptr);
+    EXPECT_TRUE(error.text.contains(QString::fromUtf8("フォルダー ") + gone + QString::fromUtf8(" が見つかりません。")))
+        << error.text.toStdString();
+    EXPECT_EQ(Frame()->GetActiveDocument(), doc);
+    EXPECT_EQ(doc->GetTitle(), Sjis("R4.tel"));
 }
 
 TEST(DocTemplateStartTest, FailedFirstOpenLeavesNeitherFrameNorDocument)
