@@ -100,12 +100,14 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(LPCTSTR pathName)
 {
+    m_openResult = OpenResult::NotRead;
     CFile file;
     CFileException error;
     if (!file.Open(pathName, CFile::modeRead, &error)) {
         ReportFileError(pathName, FrameworkText::OpenFailed, error.GetReason());
         return FALSE;
     }
+    m_openResult = OpenResult::ReadFailed;
     DeleteContents();
     // From here on the old contents are gone, whatever the reading brings.
     SetModifiedFlag(TRUE);
@@ -122,6 +124,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR pathName)
     }
     file.Close();
     SetModifiedFlag(FALSE);
+    m_openResult = OpenResult::Opened;
     return TRUE;
 }
 

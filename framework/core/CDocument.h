@@ -45,11 +45,21 @@ public:
     virtual void DeleteContents() {}
     // Empties the document: DeleteContents, no path name, not modified.
     virtual BOOL OnNewDocument();
+    // How the last OnOpenDocument ended.
+    enum class OpenResult {
+        Opened,
+        // The file could not be opened: the document is as it was.
+        NotRead,
+        // Reading began and failed: the old contents are gone.
+        ReadFailed,
+    };
+
     // Opens the file for reading (reporting a failure, with the document left as it was), then
     // DeleteContents and Serialize. A failure while reading empties the document again, is reported
-    // and returns FALSE with the modified flag set, telling the caller that the old contents are gone.
-    // The caller sets the path name on success.
+    // and returns FALSE. GetOpenResult tells the caller which of the two it was. The caller sets the
+    // path name on success.
     virtual BOOL OnOpenDocument(LPCTSTR pathName);
+    OpenResult GetOpenResult() const { return m_openResult; }
     // Writes the file as a whole through Serialize; the old file is replaced only when everything was
     // written. A failure is reported and leaves the modified flag as it was.
     virtual BOOL OnSaveDocument(LPCTSTR pathName);
@@ -79,6 +89,7 @@ private:
     CString m_strTitle;
     CString m_strPathName;
     BOOL m_bModified = FALSE;
+    OpenResult m_openResult = OpenResult::NotRead;
     UINT m_nIDDocString = 0;
     std::vector<CView*> m_views;
 };

@@ -84,16 +84,12 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
             return nullptr;
         }
     } else {
-        const BOOL wasModified = doc->IsModified();
-        doc->SetModifiedFlag(FALSE);
         if (!doc->OnOpenDocument(lpszPathName)) {
             if (created) {
                 discardCreated();
-            } else if (!doc->IsModified()) {
-                // The file was never read: the phone book that was open stays as it was.
-                doc->SetModifiedFlag(wasModified);
-            } else {
-                // Reading began and failed: what is left is a new, empty document.
+            } else if (doc->GetOpenResult() == CDocument::OpenResult::ReadFailed) {
+                // What is left of a reading that failed is a new, empty document; a file that was
+                // never read leaves the one open as it was.
                 SetDefaultTitle(doc);
                 doc->OnNewDocument();
             }

@@ -136,7 +136,7 @@ TEST_F(KolvarDocTest, AFailedReadEndsWithAnEmptyListRecordsOnTheirWayIncluded)
 
     EXPECT_TRUE(seen.text.contains("R4.tel"));
     EXPECT_TRUE(view.records.empty());
-    EXPECT_TRUE(doc.IsModified()) << "the caller must learn that the old phone book is gone";
+    EXPECT_EQ(doc.GetOpenResult(), CDocument::OpenResult::ReadFailed) << "the caller must learn that the old phone book is gone";
 }
 
 TEST_F(KolvarDocTest, AFileThatCannotBeOpenedLeavesThePhoneBookAsItWas)
@@ -155,6 +155,7 @@ TEST_F(KolvarDocTest, AFileThatCannotBeOpenedLeavesThePhoneBookAsItWas)
         EXPECT_TRUE(seen.text.contains(name)) << name;
         EXPECT_EQ(view.Texts(), (Texts{{"TOKYO", "03-1111"}})) << name;
         EXPECT_TRUE(doc.IsModified()) << name;
+        EXPECT_EQ(doc.GetOpenResult(), CDocument::OpenResult::NotRead) << name;
     }
 }
 

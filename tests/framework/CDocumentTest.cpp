@@ -106,6 +106,7 @@ TEST_F(CDocumentTest, OpenReadsTheFileAndClearsTheModifiedFlag)
     EXPECT_EQ(doc.lines, (std::vector<std::string>{"OLD", "FILE"}));
     EXPECT_EQ(doc.deleteContentsCalls, 1);
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetOpenResult(), CDocument::OpenResult::Opened);
 }
 
 struct OpenFailure {
@@ -140,6 +141,7 @@ TEST_P(CDocumentOpenFailureTest, IsReportedNamingTheFileAndLeavesTheDocumentAsIt
     EXPECT_EQ(doc.deleteContentsCalls, 0);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), FullPath("R4.tel"));
+    EXPECT_EQ(doc.GetOpenResult(), CDocument::OpenResult::NotRead);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +170,8 @@ TEST_F(CDocumentTest, AReadErrorEmptiesTheDocumentAgainAndIsReported)
     EXPECT_TRUE(seen.text.contains(QString::fromUtf8("読み込み中にエラー")));
     EXPECT_TRUE(doc.lines.empty());
     EXPECT_EQ(doc.deleteContentsCalls, 2);
-    // The old contents are gone: the flag tells the caller to start a new document.
+    // The old contents are gone: the caller starts a new document.
+    EXPECT_EQ(doc.GetOpenResult(), CDocument::OpenResult::ReadFailed);
     EXPECT_TRUE(doc.IsModified());
 }
 
