@@ -82,13 +82,15 @@ CString CAccessPoint::Format() const
 
 void CAccessPoint::Format(CString& line) const
 {
+    // Each text ends at its first NUL, as with "%-10.10s %s": a NUL in a phone book would end that
+    // line's text on reading and could merge the line with the next one.
     // The name field and the separator: the name's first 10 bytes, then spaces.
     char field[kNameField + 1];
-    const std::string_view name = m_strName.view().substr(0, kNameField);
-    std::memcpy(field, name.data(), name.size());
-    std::memset(field + name.size(), ' ', sizeof field - name.size());
+    const std::size_t nameLength = ::strnlen(m_strName.GetString(), kNameField);
+    std::memcpy(field, m_strName.GetString(), nameLength);
+    std::memset(field + nameLength, ' ', sizeof field - nameLength);
     line.SetString(field, int(sizeof field));
-    line += m_strTel;
+    line += m_strTel.GetString();
 }
 
 CString CAccessPoint::GetText(int column) const

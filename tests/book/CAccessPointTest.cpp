@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Records, FormatTest,
         FormatCase{"TwelveByteNameIsCut", "ABCDEFGHIJKL", "1", "ABCDEFGHIJ 1"},
         FormatCase{"CutInsideDoubleByte", "abcdefghi\x93\xfa", "1", "abcdefghi\x93 1"},
         FormatCase{"FiveDoubleByteCharsFillTheField", "\x93\x8c\x8b\x9e\x93\x73\x93\xe0\x82\xa0", "1",
-                   "\x93\x8c\x8b\x9e\x93\x73\x93\xe0\x82\xa0 1"}),
+                   "\x93\x8c\x8b\x9e\x93\x73\x93\xe0\x82\xa0 1"},
+        FormatCase{"NulEndsTheName", std::string("OSA\0KA", 6), "1", "OSA        1"},
+        FormatCase{"NulEndsTheNumber", "Osaka", std::string("06\0\r\n99", 7), "Osaka      06"},
+        FormatCase{"NulFirstGivesEmptyTexts", std::string("\0X", 2), std::string("\0X", 2), "           "}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AccessPointTest, FormatThenParseNormalisesOnceAndThenChangesNothing)

@@ -125,6 +125,20 @@ TEST_F(PhoneBookLinesTest, ALongListIsWrittenInItsOrderEachRecordAskedForOnce)
     }
 }
 
+TEST_F(PhoneBookLinesTest, ARecordHoldingANulIsWrittenAsOneWholeLineAmongTheOthers)
+{
+    CAccessPoint* withNul = Record("", "");
+    withNul->m_strName = CString(std::string_view("NA\0ME", 5));
+    withNul->m_strTel = CString(std::string_view("03\0-1111\r\nX", 11));
+    source.records = {Record("TOKYO", "03-1111"), withNul, Record("OSAKA", "06-2222")};
+
+    const QByteArray written = Write();
+
+    EXPECT_EQ(written, QByteArray("TOKYO      03-1111\r\nNA         03\r\nOSAKA      06-2222\r\n"));
+    Read(written);
+    EXPECT_EQ(sink.TextsSoFar(), (Texts{{"TOKYO", "03-1111"}, {"NA", "03"}, {"OSAKA", "06-2222"}}));
+}
+
 TEST_F(PhoneBookLinesTest, AnEmptySourceWritesAnEmptyFile)
 {
     EXPECT_EQ(Write(), QByteArray());
