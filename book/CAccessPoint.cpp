@@ -73,6 +73,11 @@ void CAccessPoint::Parse(std::string_view line)
     m_strTel.SetString(tel.data(), int(mbcs::TrimmedRightLength(tel)));
 }
 
+bool CAccessPoint::DropsSeparatorByte(std::string_view line)
+{
+    return line.size() > kNameField && !mbcs::IsWhiteByte(static_cast<unsigned char>(line[kNameField]));
+}
+
 CString CAccessPoint::Format() const
 {
     CString line;

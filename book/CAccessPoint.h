@@ -35,6 +35,9 @@ public:
     // number from the 12th byte on, each without trailing white space. No line is an error.
     void Parse(LPCTSTR line);
     void Parse(std::string_view line);
+    // Whether Parse drops a byte of the line other than white space: the byte at offset 10, which the
+    // format keeps for its separator.
+    static bool DropsSeparatorByte(std::string_view line);
     // The line for this record without line end: the name cut or padded to 10 bytes, a space, the number.
     CString Format() const;
     // The same line written into line, in the storage it already has.

@@ -14,11 +14,18 @@
 #include "ViewRecordSource.h"
 #include "resource.h"
 
+namespace {
+// Posted to the view, which routes it here, so that the notice comes after the whole open sequence
+// and after the records of the file.
+constexpr UINT ID_FORMAT_NOTICE = 32900;
+} // namespace
+
 IMPLEMENT_DYNCREATE(CKolvarDoc)
 
 BEGIN_MESSAGE_MAP(CKolvarDoc, CDocument)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FORMAT_NOTICE, OnFormatNotice)
 END_MESSAGE_MAP()
 
 CView* CKolvarDoc::GetView() const
@@ -38,7 +45,7 @@ void CKolvarDoc::Serialize(CArchive& ar)
         WritePhoneBook(ar, source);
     } else {
         ViewRecordSink sink(*view);
-        ReadPhoneBook(ar, sink);
+        m_nLinesOutOfFormat = ReadPhoneBook(ar, sink);
     }
 }
 
@@ -53,6 +60,8 @@ void CKolvarDoc::DeleteContents()
             });
         view->SendMessage(LVM_DELETEALLITEMS);
     }
+    // A notice still waiting belongs to the contents that go.
+    m_nLinesOutOfFormat = 0;
     CDocument::DeleteContents();
 }
 
@@ -63,7 +72,23 @@ BOOL CKolvarDoc::OnNewDocument()
 
 BOOL CKolvarDoc::OnOpenDocument(LPCTSTR pathName)
 {
-    return CDocument::OnOpenDocument(pathName) ? TRUE : FALSE;
+    if (!CDocument::OnOpenDocument(pathName))
+        return FALSE;
+    m_strReadFile = pathName;
+    if (m_nLinesOutOfFormat > 0)
+        if (CView* view = GetView())
+            view->PostMessage(WM_COMMAND, MAKEWPARAM(WORD(ID_FORMAT_NOTICE), 0));
+    return TRUE;
+}
+
+void CKolvarDoc::OnFormatNotice()
+{
+    if (m_nLinesOutOfFormat == 0)
+        return;
+    CString notice;
+    notice.Format(IDS_FORMAT_NOTICE, m_strReadFile.GetString(), m_nLinesOutOfFormat);
+    m_nLinesOutOfFormat = 0;
+    AfxMessageBox(notice, MB_OK | MB_ICONINFORMATION);
 }
 
 BOOL CKolvarDoc::OnSaveDocument(LPCTSTR pathName)

@@ -31,6 +31,10 @@ public:
     void OnFileSave();
 
 protected:
+    // The notice about the lines of the file just read that a save would not write back as they
+    // were; once, after the open.
+    void OnFormatNotice();
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -40,4 +44,7 @@ private:
     static BOOL ConfirmReplace(const CString& file);
 
     BookChooser* m_pChooser = nullptr;
+    // Of the last reading: how many lines a save would change, and the file as it was opened.
+    std::size_t m_nLinesOutOfFormat = 0;
+    CString m_strReadFile;
 };

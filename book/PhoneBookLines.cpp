@@ -13,19 +13,23 @@ namespace {
 constexpr std::size_t kAhead = 64;
 } // namespace
 
-void ReadPhoneBook(CArchive& ar, RecordSink& sink)
+std::size_t ReadPhoneBook(CArchive& ar, RecordSink& sink)
 {
+    std::size_t changedLines = 0;
     CString line;
     while (ar.ReadString(line)) {
+        if (ar.LastLineCutAtNul() || CAccessPoint::DropsSeparatorByte(line.view()))
+            ++changedLines;
         std::unique_ptr<CAccessPoint> record;
         try {
             record = std::make_unique<CAccessPoint>();
         } catch (const CMemoryException&) {
-            return;
+            return changedLines;
         }
         record->Parse(line.view());
         sink.Receive(std::move(record));
     }
+    return changedLines;
 }
 
 void WritePhoneBook(CArchive& ar, RecordSource& source)

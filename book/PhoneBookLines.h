@@ -8,9 +8,11 @@
 class CArchive;
 
 // Parses every line of the archive into a new record and hands it to the sink at once, in file order.
-// Memory running out for a new record ends the reading quietly at that line. A read error raises
-// CFileException.
-void ReadPhoneBook(CArchive& ar, RecordSink& sink);
+// Returns how many lines a save would not write back as they were, white space aside: lines with a
+// byte other than white space at offset 10, where the line format keeps its separator, and lines
+// holding a NUL, which ends a line's text. Memory running out for a new record ends the reading
+// quietly at that line. A read error raises CFileException.
+std::size_t ReadPhoneBook(CArchive& ar, RecordSink& sink);
 
 // Writes the source's records in its order, one line each; a missing record writes nothing. A write
 // error raises CFileException.

@@ -69,6 +69,9 @@ const StringResource g_strings[] = {
     {IDS_COLUMN_WIDTH, "ColumnWidth%d"},
     {IDS_DELETE_QUESTION, "ｱｸｾｽﾎﾟｲﾝﾄ %s を\r\n削除しますか"},
     {IDS_NOT_FOUND, "見つかりませんでした"},
+
+    // The phone book file.
+    {IDS_FORMAT_NOTICE, "%s\nこのﾌｧｲﾙには電話帳の形式に合わない行が %zu 行あります。\n保存すると、これらの行は電話帳の形式で書き込まれます。"},
 };
 
 const std::span<const StringResource> g_stringTable(g_strings);

@@ -22,7 +22,8 @@ std::string_view CArchive::LineText(std::string_view bytes, bool endedWithLineFe
     if (endedWithLineFeed && !bytes.empty() && bytes.back() == '\r')
         bytes.remove_suffix(1);
     const auto nul = bytes.find('\0');
-    if (nul != std::string_view::npos)
+    m_cutAtNul = nul != std::string_view::npos;
+    if (m_cutAtNul)
         bytes = bytes.substr(0, nul);
     return bytes;
 }

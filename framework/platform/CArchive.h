@@ -29,6 +29,8 @@ public:
     // The next line without its line end; FALSE at the end of the file. Raises CFileException when
     // the file cannot be read.
     BOOL ReadString(CString& line);
+    // Whether a NUL ended the text of the line ReadString delivered last.
+    BOOL LastLineCutAtNul() const { return m_cutAtNul; }
     // Writes the text without its terminating NUL; raises CFileException when the file cannot take it.
     void WriteString(LPCTSTR text);
 
@@ -39,7 +41,7 @@ public:
 
 private:
     bool FillBuffer();
-    static std::string_view LineText(std::string_view bytes, bool endedWithLineFeed);
+    std::string_view LineText(std::string_view bytes, bool endedWithLineFeed);
 
     CFile* m_file;
     bool m_loading;
@@ -49,4 +51,5 @@ private:
     std::size_t m_end = 0;
     // A line that runs over the end of the buffer is gathered here; it keeps its capacity.
     std::string m_line;
+    bool m_cutAtNul = false;
 };

@@ -66,8 +66,8 @@ TEST_F(CKolvarAppTest, RelativeFileOnTheCommandLineIsReadFromTheWorkingDirectory
 {
     QDir(env.WorkDir()).mkdir(QStringLiteral("books"));
     const QString books = env.WorkDir() + QStringLiteral("/books");
-    env.WriteFile(QStringLiteral("books/R4.tel"), "A         1\r\nB         2\r\n");
-    env.WriteFile(QStringLiteral("R4.tel"), "C         3\r\n");
+    env.WriteFile(QStringLiteral("books/R4.tel"), "A          1\r\nB          2\r\n");
+    env.WriteFile(QStringLiteral("R4.tel"), "C          3\r\n");
     Store("Settings/Directory", books);
     ASSERT_TRUE(Start({QStringLiteral("R4.tel")}));
     EXPECT_EQ(cp932::ToUnicode(Document()->GetPathName()), books + QStringLiteral("/R4.tel"));
@@ -140,7 +140,7 @@ class DropTest : public StartFixture, public ::testing::WithParamInterface<DropC
 TEST_P(DropTest, AFileDroppedIsOpenedAndNeverAnsweredWithMove)
 {
     const DropCase& c = GetParam();
-    const QString path = env.WriteFile(QStringLiteral("R5.tel"), "A         1\r\n");
+    const QString path = env.WriteFile(QStringLiteral("R5.tel"), "A          1\r\n");
     ASSERT_TRUE(Start());
     QWidget* window = Frame()->GetSafeHwnd();
     QMimeData data;
@@ -166,7 +166,7 @@ TEST_P(DropTest, AFileDroppedIsOpenedAndNeverAnsweredWithMove)
 
     EXPECT_EQ(Document()->GetTitle(), accepted ? Sjis("R5.tel") : Sjis("無題"));
     EXPECT_EQ(RecordCount(), accepted ? 1 : 0);
-    EXPECT_EQ(env.ReadFile(QStringLiteral("R5.tel")), QByteArray("A         1\r\n"));
+    EXPECT_EQ(env.ReadFile(QStringLiteral("R5.tel")), QByteArray("A          1\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, DropTest, ::testing::ValuesIn(kDrops),

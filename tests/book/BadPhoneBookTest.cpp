@@ -20,11 +20,14 @@ namespace {
 
 class BadPhoneBookTest : public DocumentFixture {
 protected:
-    // Opens the bytes as R4.tel and lets the records reach the list.
-    void Open(const QByteArray& bytes)
+    // Opens the bytes as R4.tel and lets the records reach the list; a file with lines a save would
+    // change ends with a notice, which is answered.
+    void Open(const QByteArray& bytes, bool outOfFormat)
     {
         env.WriteFile("R4.tel", bytes);
         ASSERT_TRUE(doc.OnOpenDocument("R4.tel"));
+        if (outOfFormat)
+            ClickNextMessageBoxButton(QMessageBox::Ok);
         AfxDrainMessages();
         EXPECT_FALSE(doc.IsModified());
     }
@@ -37,7 +40,7 @@ TEST_F(BadPhoneBookTest, RandomBytesBecomeOneRecordPerLine)
     std::generate(bytes.begin(), bytes.end(), [&] { return char(random()); });
     const qsizetype lines = bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1);
 
-    Open(bytes);
+    Open(bytes, true);
 
     EXPECT_EQ(qsizetype(view.records.size()), lines);
     for (const auto& record : view.records)
@@ -47,7 +50,7 @@ TEST_F(BadPhoneBookTest, RandomBytesBecomeOneRecordPerLine)
 TEST_F(BadPhoneBookTest, AnEnormousLineIsOneRecordWithTheWholeNumber)
 {
     const std::string number(10 * 1024 * 1024, '7');
-    Open(QByteArray::fromStdString("TOKYO      " + number + "\r\n"));
+    Open(QByteArray::fromStdString("TOKYO      " + number + "\r\n"), false);
 
     ASSERT_EQ(view.records.size(), 1u);
     EXPECT_EQ(view.records[0]->GetName(), "TOKYO");
@@ -56,7 +59,7 @@ TEST_F(BadPhoneBookTest, AnEnormousLineIsOneRecordWithTheWholeNumber)
 
 TEST_F(BadPhoneBookTest, AFileOfNulBytesIsOneEmptyRecord)
 {
-    Open(QByteArray(1024 * 1024, '\0'));
+    Open(QByteArray(1024 * 1024, '\0'), true);
 
     EXPECT_EQ(view.Texts(), (std::vector<std::pair<std::string, std::string>>{{"", ""}}));
 }

@@ -23,6 +23,8 @@ struct ReadCase {
     const char* name;
     std::string bytes;
     Texts records;
+    // Whether a save would change a line, so that the open ends with a notice.
+    bool notice = false;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os)
@@ -37,7 +39,7 @@ const ReadCase kReadCases[] = {
     {"LastLineWithoutLineEnd", "TOKYO      03-1111\r\nOSAKA      06-2222", {{"TOKYO", "03-1111"}, {"OSAKA", "06-2222"}}},
     {"EmptyLineInTheMiddle", "TOKYO      03-1111\r\n\r\nOSAKA      06-2222\r\n",
      {{"TOKYO", "03-1111"}, {"", ""}, {"OSAKA", "06-2222"}}},
-    {"NulInsideALine", std::string("TOKYO\0     03-1111\r\nOSAKA      06-2222\r\n", 40), {{"TOKYO", ""}, {"OSAKA", "06-2222"}}},
+    {"NulInsideALine", std::string("TOKYO\0     03-1111\r\nOSAKA      06-2222\r\n", 40), {{"TOKYO", ""}, {"OSAKA", "06-2222"}}, true},
 };
 
 class KolvarDocReadTest : public KolvarDocTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -52,6 +54,8 @@ TEST_P(KolvarDocReadTest, RecordsReachTheListInFileOrderOnceTheQueueIsDrained)
     EXPECT_TRUE(view.records.empty());
     EXPECT_FALSE(doc.IsModified());
 
+    if (GetParam().notice)
+        ClickNextMessageBoxButton(QMessageBox::Ok);
     AfxDrainMessages();
     EXPECT_EQ(view.Texts(), GetParam().records);
     EXPECT_FALSE(doc.IsModified());
