@@ -3,6 +3,7 @@
 #include "CAccessPoint.h"
 #include "CArchive.h"
 #include "CException.h"
+#include "CFile.h"
 #include "CView.h"
 #include "Catalogue.h"
 #include "FilePath.h"
@@ -46,6 +47,8 @@ void CKolvarDoc::Serialize(CArchive& ar)
     } else {
         ViewRecordSink sink(*view);
         m_nLinesOutOfFormat = ReadPhoneBook(ar, sink);
+        if (const CFile* file = ar.GetFile())
+            m_knownFile.Remember(AfxFullPath(file->GetFilePath()), file->GetIdentity());
     }
 }
 
@@ -60,8 +63,9 @@ void CKolvarDoc::DeleteContents()
             });
         view->SendMessage(LVM_DELETEALLITEMS);
     }
-    // A notice still waiting belongs to the contents that go.
+    // A notice still waiting and the file read belong to the contents that go.
     m_nLinesOutOfFormat = 0;
+    m_knownFile.Forget();
     CDocument::DeleteContents();
 }
 
@@ -93,7 +97,25 @@ void CKolvarDoc::OnFormatNotice()
 
 BOOL CKolvarDoc::OnSaveDocument(LPCTSTR pathName)
 {
-    return CDocument::OnSaveDocument(pathName);
+    // Someone else's changes to the file read or saved last are not replaced without asking.
+    if (m_knownFile.ChangedSince(AfxFullPath(CString(pathName))) && !ConfirmReplaceChanges(pathName))
+        return FALSE;
+    return WriteFile(pathName);
+}
+
+BOOL CKolvarDoc::WriteFile(LPCTSTR pathName)
+{
+    if (!CDocument::OnSaveDocument(pathName))
+        return FALSE;
+    m_knownFile.Remember(AfxFullPath(CString(pathName)), FileIdentity::Of(CString(pathName)));
+    return TRUE;
+}
+
+BOOL CKolvarDoc::ConfirmReplaceChanges(const CString& file)
+{
+    CString question;
+    AfxFormatString1(question, IDS_CHANGED_ON_DISK, file);
+    return AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 BOOL CKolvarDoc::ConfirmReplace(const CString& file)
@@ -110,7 +132,8 @@ void CKolvarDoc::OnFileSaveAs()
         return;
     if (FileExists(file) && !ConfirmReplace(file))
         return;
-    OnSaveDocument(file);
+    // The person has just chosen this file and answered for it: no second question.
+    WriteFile(file);
     SetPathName(file, TRUE);
 }
 

@@ -3,6 +3,7 @@
 // posts it to the list view, and writing asks the view for its records one by one, a line each.
 #include "BookChooser.h"
 #include "CDocument.h"
+#include "KnownFile.h"
 
 class CArchive;
 
@@ -42,9 +43,14 @@ private:
     CView* GetView() const;
     // The overwrite question for a file that exists; TRUE when the person answers Yes.
     static BOOL ConfirmReplace(const CString& file);
+    // The question before a save replaces a file someone else changed; No is the default.
+    static BOOL ConfirmReplaceChanges(const CString& file);
+    // Saves under the name without asking, and remembers the file written.
+    BOOL WriteFile(LPCTSTR pathName);
 
     BookChooser* m_pChooser = nullptr;
     // Of the last reading: how many lines a save would change, and the file as it was opened.
     std::size_t m_nLinesOutOfFormat = 0;
     CString m_strReadFile;
+    KnownFile m_knownFile;
 };

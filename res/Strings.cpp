@@ -72,6 +72,7 @@ const StringResource g_strings[] = {
 
     // The phone book file.
     {IDS_FORMAT_NOTICE, "%s\nこのﾌｧｲﾙには電話帳の形式に合わない行が %zu 行あります。\n保存すると、これらの行は電話帳の形式で書き込まれます。"},
+    {IDS_CHANGED_ON_DISK, "%1\nこのﾌｧｲﾙは、読み込んだ後にほかで変更されています。\n変更を上書きして保存しますか？"},
 };
 
 const std::span<const StringResource> g_stringTable(g_strings);

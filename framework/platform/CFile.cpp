@@ -87,6 +87,7 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
             return FALSE;
         }
         m_fd = fd;
+        m_identity = FileIdentity(native, status);
         return TRUE;
     }
 
@@ -149,6 +150,7 @@ void CFile::Close()
 void CFile::Abort()
 {
     m_writer.reset();
+    m_identity = FileIdentity();
     if (m_fd >= 0) {
         AfxFileLayer().Close(m_fd);
         m_fd = -1;

@@ -4,6 +4,7 @@
 // interrupted save leaves the old file as it was.
 #include "CException.h"
 #include "CString.h"
+#include "FileIdentity.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +53,11 @@ public:
     // Closes without raising; a file being written is discarded.
     void Abort();
 
+    // The name the file was opened under.
+    const CString& GetFilePath() const { return m_strFileName; }
+    // For a file opened for reading: the file as it was when it was opened.
+    const FileIdentity& GetIdentity() const { return m_identity; }
+
     // TRUE when a file or a directory of that name exists; a relative name is looked up in the
     // current directory. A symbolic link reports what it names.
     static BOOL GetStatus(LPCTSTR fileName, CFileStatus& status);
@@ -69,4 +75,5 @@ private:
     int m_fd = -1;
     std::unique_ptr<AtomicFileWriter> m_writer;
     CString m_strFileName;
+    FileIdentity m_identity;
 };
