@@ -25,6 +25,8 @@ public:
 
     BOOL IsLoading() const { return m_loading; }
     BOOL IsStoring() const { return !m_loading; }
+    // The file the archive reads or writes.
+    CFile* GetFile() const { return m_file; }
 
     // The next line without its line end; FALSE at the end of the file. Raises CFileException when
     // the file cannot be read.
