@@ -2,7 +2,6 @@
 #include "PhoneBookLines.h"
 
 #include "CArchive.h"
-#include "CException.h"
 
 #include <algorithm>
 #include <array>
@@ -20,12 +19,7 @@ std::size_t ReadPhoneBook(CArchive& ar, RecordSink& sink)
     while (ar.ReadString(line)) {
         if (ar.LastLineCutAtNul() || CAccessPoint::DropsSeparatorByte(line.view()))
             ++changedLines;
-        std::unique_ptr<CAccessPoint> record;
-        try {
-            record = std::make_unique<CAccessPoint>();
-        } catch (const CMemoryException&) {
-            return changedLines;
-        }
+        auto record = std::make_unique<CAccessPoint>();
         record->Parse(line.view());
         sink.Receive(std::move(record));
     }

@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "FileLayer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -88,6 +89,8 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         }
         m_fd = fd;
         m_identity = FileIdentity(native, status);
+        m_sizeAtOpen = std::uint64_t(status.st_size);
+        m_bytesRead = 0;
         return TRUE;
     }
 
@@ -120,6 +123,25 @@ UINT CFile::Read(void* buffer, UINT count)
 {
     if (m_fd < 0)
         CFileException::ThrowOsError(EBADF, m_strFileName);
+    const std::uint64_t limit = m_sizeAtOpen > 0 ? m_sizeAtOpen : kUnsizedReadLimit;
+    const std::uint64_t left = limit - std::min(m_bytesRead, limit);
+    if (left == 0) {
+        // A sized file ends where it ended at the open; one without a size may not go on.
+        if (m_sizeAtOpen > 0 || count == 0)
+            return 0;
+        // A whole page, since some system files refuse reads of odd sizes.
+        char probe[4096];
+        if (ReadSome(probe, sizeof probe) > 0)
+            throw CFileException(CFileException::fileTooLarge, 0, m_strFileName);
+        return 0;
+    }
+    const UINT n = ReadSome(buffer, UINT(std::min<std::uint64_t>(count, left)));
+    m_bytesRead += n;
+    return n;
+}
+
+UINT CFile::ReadSome(void* buffer, UINT count)
+{
     for (;;) {
         const ssize_t n = AfxFileLayer().Read(m_fd, buffer, count);
         if (n >= 0)

@@ -43,8 +43,12 @@ public:
     // file name exactly.
     BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr);
 
-    // The number of bytes read, 0 at the end of the file; raises CFileException on a read error.
+    // The number of bytes read, 0 at the end of the file; raises CFileException on a read error. The
+    // file ends at the size it had when it was opened, so that a file that grows while it is read, or
+    // never ends, is read no further. A file that reported size 0 but yields data (as some system
+    // files do) is read up to kUnsizedReadLimit bytes and refused beyond them.
     UINT Read(void* buffer, UINT count);
+    static constexpr std::uint64_t kUnsizedReadLimit = std::uint64_t(1) << 30;
     // Writes every byte or raises CFileException.
     void Write(const void* buffer, UINT count);
     // For a file being written: syncs it and puts it in place of the old one, raising CFileException
@@ -72,8 +76,14 @@ public:
     static bool NativeName(const CString& name, std::string& out);
 
 private:
+    // One read of at most count bytes, retried when a signal interrupts it.
+    UINT ReadSome(void* buffer, UINT count);
+
     int m_fd = -1;
     std::unique_ptr<AtomicFileWriter> m_writer;
     CString m_strFileName;
     FileIdentity m_identity;
+    // For reading: the size the file had when it was opened, and how much of it was read.
+    std::uint64_t m_sizeAtOpen = 0;
+    std::uint64_t m_bytesRead = 0;
 };
