@@ -19,6 +19,14 @@ namespace {
 // Posted to the view, which routes it here, so that the notice comes after the whole open sequence
 // and after the records of the file.
 constexpr UINT ID_FORMAT_NOTICE = 32900;
+
+// The full path of a name, or an empty text when it has none; a file without one is never the file
+// read last.
+CString FullPathOf(const CString& name)
+{
+    CString full;
+    return AfxFullPath(name, full) ? full : CString();
+}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CKolvarDoc)
@@ -48,7 +56,7 @@ void CKolvarDoc::Serialize(CArchive& ar)
         ViewRecordSink sink(*view);
         m_nLinesOutOfFormat = ReadPhoneBook(ar, sink);
         if (const CFile* file = ar.GetFile())
-            m_knownFile.Remember(AfxFullPath(file->GetFilePath()), file->GetIdentity());
+            m_knownFile.Remember(FullPathOf(file->GetFilePath()), file->GetIdentity());
     }
 }
 
@@ -98,7 +106,7 @@ void CKolvarDoc::OnFormatNotice()
 BOOL CKolvarDoc::OnSaveDocument(LPCTSTR pathName)
 {
     // Someone else's changes to the file read or saved last are not replaced without asking.
-    if (m_knownFile.ChangedSince(AfxFullPath(CString(pathName))) && !ConfirmReplaceChanges(pathName))
+    if (m_knownFile.ChangedSince(FullPathOf(CString(pathName))) && !ConfirmReplaceChanges(pathName))
         return FALSE;
     return WriteFile(pathName);
 }
@@ -107,7 +115,7 @@ BOOL CKolvarDoc::WriteFile(LPCTSTR pathName)
 {
     if (!CDocument::OnSaveDocument(pathName))
         return FALSE;
-    m_knownFile.Remember(AfxFullPath(CString(pathName)), FileIdentity::Of(CString(pathName)));
+    m_knownFile.Remember(FullPathOf(CString(pathName)), FileIdentity::Of(CString(pathName)));
     return TRUE;
 }
 

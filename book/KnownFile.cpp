@@ -14,7 +14,7 @@ void KnownFile::Forget()
 
 bool KnownFile::ChangedSince(const CString& fullPath) const
 {
-    if (!m_state.IsKnown() || fullPath != m_strPath)
+    if (!m_state.IsKnown() || fullPath.IsEmpty() || fullPath != m_strPath)
         return false;
     const FileIdentity now = FileIdentity::Of(fullPath);
     return now.IsKnown() && now != m_state;
