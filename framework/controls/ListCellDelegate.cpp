@@ -9,10 +9,11 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    // The selection is the item's state; the focus frames the whole row, painted by the list.
+    // The selection is the item's state, never Qt's, which may still lag behind it; the focus frames
+    // the whole row, painted by the list.
+    cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     if (index.data(ListViewModel::StateRole).toUInt() & LVIS_SELECTED)
         cell.state |= QStyle::State_Selected;
-    cell.state &= ~QStyle::State_HasFocus;
     const QString text = cell.text;
     cell.text.clear();
     const QWidget* widget = cell.widget;

@@ -53,6 +53,7 @@ LPARAM PackPoint(int x, int y)
 ListViewControl::ListViewControl(QWidget* parent, DWORD style)
     : QTableView(parent),
       m_navigation(m_items, (style & LVS_SINGLESEL) != 0),
+      m_mirror(m_items, this),
       m_model(new ListViewModel(
           m_items, [this](int row, int subItem) { return CellText(row, subItem); }, this)),
       m_changedFirst(INT_MAX)
@@ -61,8 +62,10 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
     setModel(m_model);
     m_cells = new ListCellDelegate(this);
     setItemDelegate(m_cells);
-    // The items' flags are the selection; Qt's stays empty.
+    // The items' flags are the selection; Qt's only follows them.
     setSelectionMode(QAbstractItemView::NoSelection);
+    // The focus item is scrolled into view up and down only, by the list itself.
+    setAutoScroll(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Typed characters find items; an input method would compose them instead.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -345,8 +348,8 @@ void ListViewControl::Reorder(const std::function<void()>& sort)
 {
     Flush();
     m_model->Reset(sort);
-    m_changedFirst = INT_MAX;
-    m_changedLast = -1;
+    // The reset has emptied Qt's selection; the states travelled with their items.
+    StatesChanged(0, m_items.Count() - 1);
 }
 
 void ListViewControl::PassContextMenuOn(WPARAM wParam, LPARAM lParam)
@@ -630,6 +633,7 @@ void ListViewControl::Flush()
         m_changedFirst = INT_MAX;
         m_changedLast = -1;
         m_model->StatesChanged(first, last);
+        m_mirror.Show(first, last);
     }
 }
 

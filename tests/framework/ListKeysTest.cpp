@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The list moves as the standard report list does: the keys and clicks a person uses, from a given
-// focus, anchor and selection, to the focus, selection and anchor they leave, with the focus in view.
+// focus, anchor and selection, to the focus, selection and anchor they leave, with the focus in view
+// and told to a screen reader.
 #include "CListView.h"
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
 #include "TestEnvironment.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,20 @@ protected:
         return rows;
     }
 
+    // What a screen reader is told: the row whose cell has the focus, and the rows selected.
+    State Heard()
+    {
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(Table())->tableInterface();
+        State heard{-1, -1, {}};
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->cellAt(row, 0)->state().focused)
+                heard.focus = row;
+        const QList<int> rows = table->selectedRows();
+        heard.selected.assign(rows.begin(), rows.end());
+        std::sort(heard.selected.begin(), heard.selected.end());
+        return heard;
+    }
+
     bool InView(int row)
     {
         return Table()->viewport()->rect().contains(Table()->visualRect(Table()->model()->index(row, 0)));
@@ -215,6 +232,9 @@ TEST_F(ListKeysTest, KeysAndClicksMoveTheFocusAndSelectAsTheStandardListDoes)
         EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), c.end.focus);
         EXPECT_EQ(Selected(), c.end.selected);
         EXPECT_TRUE(InView(c.end.focus));
+        const State heard = Heard();
+        EXPECT_EQ(heard.focus, c.end.focus);
+        EXPECT_EQ(heard.selected, c.end.selected);
         // The anchor shows as where Shift+End selects from.
         QTest::keyClick(Table(), Qt::Key_End, Qt::ShiftModifier);
         ASSERT_FALSE(Selected().empty());

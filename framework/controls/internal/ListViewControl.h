@@ -2,11 +2,13 @@
 // The window of the list-view control ("SysListView32") in report style: a Qt table view over the
 // control's own item array. The array is the truth, the selection and focus included: Qt's own
 // selection and current item stay empty, the keys and clicks act on the items' flags as the standard
-// list does, and the cells paint the flags. The view is brought up to the array in batches, so that
+// list does, and the cells paint the flags; Qt's selection model only hears of them, for the screen
+// reader. The view is brought up to the array in batches, so that
 // a burst of appended items or selection changes costs Qt one notification. Items keep no text:
 // every cell's text is asked for (LVN_GETDISPINFO) when the cell is painted or typed for. An
 // exception that leaves the handler of a key, a click or a menu request is reported where the event
 // arrived.
+#include "ListSelectionMirror.h"
 #include "ListTypeAhead.h"
 #include "ListViewItems.h"
 #include "ListViewNavigation.h"
@@ -86,6 +88,7 @@ private:
     ListViewItems m_items;
     ListViewNavigation m_navigation;
     ListTypeAhead m_typeAhead;
+    ListSelectionMirror m_mirror;
     ListViewModel* m_model;
     ListCellDelegate* m_cells;
     // The rows whose states changed since the view last learned of it.
