@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Quick start: `make run` builds and starts the editor, `make test` builds and runs every test,
 # `make bench` runs the benchmarks.
 BUILD ?= build

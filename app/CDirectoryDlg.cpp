@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CDirectoryDlg.h"
 
 #include "DDX.h"

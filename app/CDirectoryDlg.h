@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working directory dialog (dialog 132): walks through directories by double clicks; OK takes
 // the directory being listed.

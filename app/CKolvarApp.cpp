@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CKolvarApp.h"
 
 #include "CAboutDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application: where the settings live, the working directory in which every phone book file
 // lies, the catalogue of known phone books, the one document template, and the About and Help

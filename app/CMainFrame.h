@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: menu bar, a dockable toolbar, the status bar and the list view inside. Its
 // rectangle and bar layout come from the profile when it is created and go back there when it is

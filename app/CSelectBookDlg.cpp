@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CSelectBookDlg.h"
 
 #include "CKolvarApp.h"

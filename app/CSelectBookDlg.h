@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The phone book selection dialog (dialog 131): the catalogue's display names, all of them or only
 // those whose file exists in the working directory; OK gives the chosen entry's file name.

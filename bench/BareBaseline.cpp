@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BareBaseline.h"
 
 #include "Mbcs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bare limit each measurement of the program is set beside: the same phone book handled by the
 // plainest C++ that does the same work, with none of the program's classes.

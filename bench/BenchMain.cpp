@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark of the program at 10^4 to 5·10^6 lines: phone books generated with a fixed seed,
 // every measurement beside its bare baseline on the same file, printed as one table.
 #include "KolvarResources.h"

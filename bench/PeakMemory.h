@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Memory of the program with a phone book: a child process of the benchmark starts the program,
 // opens the file, clicks the first item, sorts the list by number and then by name, saves it and

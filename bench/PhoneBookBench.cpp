@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PhoneBookBench.h"
 
 #include "BareBaseline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The measurements, each of the program beside its bare baseline on the same phone book file.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole program as a person runs it, on the offscreen platform: the application object started
 // with no file, its main frame shown with the list view, in a working directory and settings home of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Gathers the minimum and median time of every benchmark and prints them as one table: the program
 // beside its bare baseline, the ratio, the target, and the cost per record for each size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Save and Save As pick a phone book of the catalogue in the selection dialog, which belongs to the
 // application shell; the application hands the document this way of asking for one.

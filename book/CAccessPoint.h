@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One access point of a phone book: its name and the number to dial, with the line format in which
 // a phone book file stores it.

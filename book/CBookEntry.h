@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One phone book of the catalogue: the name the person picks it by and the name of its file in the
 // working directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CKolvarDoc.h"
 
 #include "CAccessPoint.h"

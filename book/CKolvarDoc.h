@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The phone book document. It keeps no records: reading a file turns each line into a record and
 // posts it to the list view, and writing asks the view for its records one by one, a line each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fixed catalogue of the ten phone books the program knows, each bound to a file name in the
 // working directory. The application owns the entries; these functions do its work on them.

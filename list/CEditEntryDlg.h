@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dialog that edits one access point's name and number, for adding and for modifying. OK is
 // enabled only while both fields hold text; on OK both texts go into the record exactly as typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CFindDlg.h"
 
 #include "CWinApp.h"

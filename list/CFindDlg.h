@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The modeless find window: the text to find, the direction and the blank option. "Find next" asks
 // the list view it was given to search; the window stays open until Cancel, which remembers where

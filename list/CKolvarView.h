@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The list of the open phone book: a report list whose items own the access-point records, one
 // record per item, with the cell texts produced from the records whenever the list asks for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ImeControl.h"
 
 #include "InputMethod.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordSearch.h"
 
 #include "FindMessages.h"

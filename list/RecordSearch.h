@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding an access point by name, as logic over the list's items, names and selection, so that it
 // can be tested without any window.

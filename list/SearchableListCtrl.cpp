@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SearchableListCtrl.h"
 
 #include "CAccessPoint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The list view's control as the search sees it: the names of the items' records and their selection.
 // The search reads every name of a long list in turn: the records of a run of items are asked for in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialog templates: positions and sizes in dialog units of the dialog's font.
 #include "KolvarResources.h"
 #include "resource.h"

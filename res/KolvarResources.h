@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's resources, handed to the framework at start.
 #include "Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main frame's menu, accelerator table and toolbar.
 #include "KolvarResources.h"
 #include "resource.h"

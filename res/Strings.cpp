@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The string table.
 #include "KolvarResources.h"
 #include "resource.h"

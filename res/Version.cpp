@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version resource.
 #include "KolvarResources.h"
 

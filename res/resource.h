@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Resource and command ids of the program.
 #include "WinTypes.h"

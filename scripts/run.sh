@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the editor from the build directory. Without a display it says so and runs the editor on a
 # virtual X server instead, saving a screenshot once the window is up.
 set -euo pipefail

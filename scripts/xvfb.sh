@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that start the editor on a virtual X server.
 # start_xvfb SCREEN FILE: starts Xvfb on a display number nobody uses (Xvfb writes it to FILE), waits
 # until it answers, exports DISPLAY and sets xvfb to its process id.

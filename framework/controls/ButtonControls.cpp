@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ButtonControls.h"
 
 #include "AccessibleName.h"

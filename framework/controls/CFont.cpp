@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CFont.h"
 
 #include "Cp932.h"

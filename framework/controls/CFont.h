@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fonts described the way the profile stores them: LOGFONTA, 60 bytes in the original layout
 // (little-endian fields, face name in code page 932, NUL-terminated within its 32 bytes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ControlWindow.h"
 
 #include "ListViewControl.h"

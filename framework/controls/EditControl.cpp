@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EditControl.h"
 
 #include "InputMethod.h"

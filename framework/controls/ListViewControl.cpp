@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListViewControl.h"
 
 #include "ControlHost.h"

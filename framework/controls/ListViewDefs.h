@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The list-view control's messages, styles, flags and structures, with the numbers of the original
 // platform, as far as the program uses them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListViewItems.h"
 
 #include "KeyedOrder.h"

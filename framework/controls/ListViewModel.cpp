@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListViewModel.h"
 
 #include <algorithm>

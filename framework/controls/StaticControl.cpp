@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StaticControl.h"
 
 #include "AccessibleName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UniformRowHeader.h"
 
 UniformRowHeader::UniformRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)

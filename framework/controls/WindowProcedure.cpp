@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowProcedure.h"
 
 #include "ControlHost.h"

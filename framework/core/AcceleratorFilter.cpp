@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AcceleratorFilter.h"
 
 #include "CFrameWnd.h"

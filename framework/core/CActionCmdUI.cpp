@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CActionCmdUI.h"
 
 #include <QAction>

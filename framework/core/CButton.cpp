@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CButton.h"
 
 void CButton::SetCheck(int nCheck)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A button of a dialog: push button, radio button, check box or group box.
 #include "CWnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CCmdTarget.h"
 
 #include "CWinApp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The root of everything that receives messages and commands.
 #include "MessageMap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the command line asks for: `kolvar [FILE]`, help, the version, or nothing sensible.
 #include "CString.h"

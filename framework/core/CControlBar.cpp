@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CControlBar.h"
 
 #include "CFrameWnd.h"

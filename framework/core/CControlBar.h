@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the toolbar and the status bar share: the bar style, docking, and the update of their items
 // from the commands they show.

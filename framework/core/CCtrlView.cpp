@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CCtrlView.h"
 
 #include "ControlWindow.h"

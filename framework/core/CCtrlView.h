@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A view whose window is a control of the framework's: the control paints itself, and whatever the
 // view's message map leaves alone goes to the control.

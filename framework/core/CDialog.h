@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A dialog built from a dialog template of the resources: modal (DoModal) or modeless (Create).
 // Its controls are windows with their control ids; their notifications reach the dialog's message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CDocTemplate.h"
 
 #include "CDocument.h"

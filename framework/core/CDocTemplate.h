@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A document template binds a document class, the frame that shows it and the view inside that
 // frame, under one resource id whose string describes the document type.

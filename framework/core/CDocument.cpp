@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CDocument.h"
 
 #include "CArchive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A document: the file that is open, its title and modified flag, and the views that show it, with the
 // framework's sequences for new, open, save, the save-changes question and close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The font dialog: Qt's own (not the desktop's), started from a font description and giving back
 // the chosen one. It runs through AfxExecModal, so that tests answer it as a person would; its texts

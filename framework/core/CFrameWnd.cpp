@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CFrameWnd.h"
 
 #include "AcceleratorFilter.h"

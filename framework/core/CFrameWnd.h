@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A frame window: the program's main window with its menu bar, accelerators, control bars and the
 // view inside it. Commands are routed from here: the active view (and its document), the frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CListBox.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list box of a dialog: lines of code page 932 text, one of them selected or none.
 #include "CWnd.h"

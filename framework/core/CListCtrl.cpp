@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CListCtrl.h"
 
 #include "CWnd.h"

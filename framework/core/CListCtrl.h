@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The list-view control as the program calls it. Every call is a message sent to the control's
 // window, so that the message map of the window's object (a list view) sees it before the control.

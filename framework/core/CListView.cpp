@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CListView.h"
 
 BEGIN_MESSAGE_MAP(CListView, CCtrlView)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A view whose window is a list-view control.
 #include "CCtrlView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CSingleDocTemplate.h"
 
 #include "CDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The template of a single-document program: one frame, one document and one view, made at the
 // first New or Open and reused by every later one.

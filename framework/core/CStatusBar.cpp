@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CStatusBar.h"
 
 #include "CFrameWnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A status bar: a message pane that stretches, then indicator panes sized to their texts. An
 // indicator shows its text while its command update enables it and is empty otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CToolBar.h"
 
 #include "CActionCmdUI.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A toolbar: buttons with images cut from one strip, separators between groups, tooltips and
 // prompts from the buttons' command strings. It docks on the frame's sides or floats with its

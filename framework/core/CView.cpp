@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CView.h"
 
 #include "CDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A view: the client window of a frame that shows one document.
 #include "CWnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: start-up and shutdown, the message loop, the profile, the document
 // templates, the command line, the main window and help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window: owns its Qt widget and receives messages through its message map.
 #include "CCmdTarget.h"

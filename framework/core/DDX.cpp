@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DDX.h"
 
 #include "CDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Data exchange between a dialog's members and its controls, and validation of what was read.
 #include "CString.h"

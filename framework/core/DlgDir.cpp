@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DlgDir.h"
 
 #include "CListBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Directory lists of a dialog: a list box of the subdirectories (in square brackets), the parent and
 // the root in the place of drives, and a static control with the full path being listed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File names as the program sees them (code page 932) and as the file system sees them.
 #include "CException.h"

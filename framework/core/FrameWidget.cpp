@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FrameWidget.h"
 
 #include "CFrameWnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes: modal, titled with the application title, with the buttons, default button and icon
 // of the style, answered by the button pressed (IDOK, IDCANCEL, IDYES or IDNO). They run through

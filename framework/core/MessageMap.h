@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Static message tables, one per class, chained to the base class's table. Each entry adapts one
 // handler to the common signature; the macros write the adapters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MessageMapCache.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The framework's own queue of posted messages. Posting is a small append; the queue is drained in
 // order by the event loop, and always before an input event is delivered, so that a key or click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Classes the document template creates by name: a static description with a factory.
 #include "CCmdTarget.h"

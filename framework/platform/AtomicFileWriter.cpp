@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AtomicFileWriter.h"
 
 #include "FileLayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CArchive.h"
 
 #include "CFile.h"

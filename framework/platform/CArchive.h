@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a file line by line or writes text to it, through a large buffer.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CException.h"
 
 #include "Cp932.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Errors that end a file operation part-way. They are raised where they happen (a read, a write, a
 // sync) and travel up to the document's open and save sequences, which report them.

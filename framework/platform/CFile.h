@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file as raw bytes. Opened for reading it reads the file as it is; opened for writing it prepares a
 // replacement that takes the old file's place only when Close succeeds, so that a failed or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The process's current directory and the entries the directory dialog lists, through the code page
 // 932 edge. This platform has one root and no drive letters: the root is offered in the place of the

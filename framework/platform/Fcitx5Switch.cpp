@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Fcitx5Switch.h"
 
 #include <QDBusConnectionInterface>

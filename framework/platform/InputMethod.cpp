@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InputMethod.h"
 
 #include "InputMethodSwitch.h"

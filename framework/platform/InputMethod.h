@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The input method of an edit field: each field has its own open flag. Open lets the input method
 // compose into the field; closed turns it off for the field. Where the running input method can be

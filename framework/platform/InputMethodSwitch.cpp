@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InputMethodSwitch.h"
 
 #include "Fcitx5Switch.h"

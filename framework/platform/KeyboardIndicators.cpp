@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KeyboardIndicators.h"
 
 #include <QGuiApplication>

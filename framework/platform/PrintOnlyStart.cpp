@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PrintOnlyStart.h"
 
 #include "CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A start that only prints the command line help, the version or why the command line is refused:
 // it opens no window, so it must not need a display either (`kolvar --version` in a terminal

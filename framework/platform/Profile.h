@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The per-user profile: sections and named values in the settings file
 // $XDG_CONFIG_HOME/<company>/<application>.conf. Every write reaches the file at once. A link is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's own dialog texts in Japanese (standard buttons, the file and font dialogs), from Qt's
 // translations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text of the program: bytes of code page 932. Lengths and positions count bytes.
 #include "WinTypes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DocString.h"
 
 CString AfxLoadDocString(UINT nIDResource, int index)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EditBuffer.h"
 
 #include "Cp932.h"

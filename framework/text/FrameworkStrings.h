@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The framework's own words: the save-changes question, file error reports and the generic title.
 // They are the framework's, not the program's, so they live here rather than in the string table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Code page 932 byte classes and the character-wise operations the program relies on. Everything
 // here works on bytes and never reads past the length it is given.

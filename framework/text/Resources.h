@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Resources as data: the program hands its tables to the framework once at start; texts are written
 // in UTF-8 and converted to code page 932 when they are registered.

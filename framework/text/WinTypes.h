@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window-system vocabulary the program is written in: scalar types, messages, notification codes
 // and flags. Numbers follow the original platform where the program or its files depend on them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the toolbar strip, the icons and the file type icons into res/images. Run once after a change to a drawing; the
 // PNG files it writes are what the program ships:
 //   cmake --build build --target kolvar_image_generator && build/res/kolvar_image_generator res/images

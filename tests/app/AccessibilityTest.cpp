@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears: every control of the five dialogs and the list is named, by the text
 // before it or by its own text, without the mnemonic.
 #include "CView.h"

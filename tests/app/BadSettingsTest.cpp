@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings files that are damaged or hold values nobody would choose: the program starts, shows a
 // phone book and ends cleanly each time. Stored values are used as they stand, only a value that
 // cannot be read at all falls back to its default, and a file that cannot be read is kept aside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CDirectoryDlg.h"
 #include "DialogHelpers.h"
 #include "DirectoryListing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and shutdown of the application: the working directory, the catalogue, the command
 // line, dropped files, About and Help.
 #include "CDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main frame: its rectangle from and to the profile, its bars, and its close.
 #include "CDocument.h"
 #include "CFrameWnd.h"

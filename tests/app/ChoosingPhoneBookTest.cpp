@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Open, Save and Save As through the phone book selection dialog, and the working directory
 // changed from inside it, driven through the menu and the dialogs' own controls.
 #include "CDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A phone book that the selection dialog lists but that cannot be read when it is chosen: one removed
 // while the dialog is open, a directory and a fifo of a catalogue file's name. The open is refused
 // at once with a message naming the file, and the phone book already open stays as it was.

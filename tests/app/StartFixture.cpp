@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StartFixture.h"
 
 #include "CActionCmdUI.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starts the program's application object the way main() does, with a command line of the test's
 // choosing, in a fresh working directory and settings home, and ends it the way a person does.

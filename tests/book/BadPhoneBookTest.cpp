@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that are no phone book at all: the document reads them without crashing or hanging, line by
 // line as the rules say, and refuses what is not a file with a message.
 #include "CKolvarDoc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CAccessPoint.h"
 #include "TestEnvironment.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CKolvarDoc.h"
 #include "DocumentFixture.h"
 #include "FaultyFileLayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A phone book document with a stub list view, in a fresh working directory; every dialog must be
 // expected and answered, and the wait cursor must be gone at the end.

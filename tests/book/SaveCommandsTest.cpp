@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CKolvarDoc.h"
 #include "FakeBookChooser.h"
 #include "ModalAnswers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A save of a phone book that takes several writes, failing at each step in turn: whichever write,
 // the sync or the rename fails, the old file stays byte for byte, no temporary file is left, the
 // failure is reported naming the file and the phone book stays modified.

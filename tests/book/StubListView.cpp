@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StubListView.h"
 
 #include "RecordMessages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list view for document tests: it owns the records it is given, in a vector, and answers the
 // document's messages the way the real list view does.

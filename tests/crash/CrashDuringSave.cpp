@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kills saves of a large phone book at random moments and checks what a person would find afterwards:
 // the file is the old phone book or the new one, whole, and nothing else is left in the directory
 // once the file has been saved again. (A kill in the moment between naming the new file's temporary

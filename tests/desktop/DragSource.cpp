@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window that drags the file named on its command line, as a file manager does, once a mouse
 // button goes down in it; for check-launch.sh, which moves the mouse with xdotool.
 #include <QApplication>

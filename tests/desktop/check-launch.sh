@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Opening phone books from a desktop, checked once by hand (not part of make test): the installed
 # desktop entry is launched with a phone book in a folder with a Japanese name, as a file manager
 # launches it, and then a second one is dropped on the main window from another program, on a

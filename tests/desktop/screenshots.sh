@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Screenshots of the editor and every window it shows, on a virtual X server, for looking over by
 # eye (not part of make test): the main window, the five dialogs, the save-changes question, the
 # save-file dialog of an untitled phone book, a file error, the font dialog and the help window.

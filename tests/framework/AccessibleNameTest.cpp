@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The name a screen reader gives a control: its text without the mnemonic.
 #include "AccessibleName.h"
 

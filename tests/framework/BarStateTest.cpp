@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar layout saved under a profile name comes back in the next frame.
 #include "FrameFixture.h"
 #include "resource.h"

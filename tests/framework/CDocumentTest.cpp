@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CArchive.h"
 #include "CDocument.h"
 #include "CView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CFontDialog.h"
 #include "ModalAnswers.h"
 #include "ModalHook.h"

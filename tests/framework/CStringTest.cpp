@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CString.h"
 #include "TestEnvironment.h"
 #include "resource.h"

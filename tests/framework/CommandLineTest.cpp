@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `kolvar [ファイル]` with the standard options.
 #include "CCommandLineInfo.h"
 #include "CWinApp.h"

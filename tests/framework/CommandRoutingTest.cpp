@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Commands go to the view, its document, the frame, then the application; the first handler runs.
 // Menu items and toolbar buttons follow their commands' update.
 #include "CActionCmdUI.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CButton.h"
 #include "CWinApp.h"
 #include "CDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-document template: its document string, the already-open test and failed opens.
 #include "DeepFolder.h"
 #include "FrameFixture.h"

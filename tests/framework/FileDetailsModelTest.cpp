@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file dialog's size, type and date columns in Japanese, whatever the desktop's locale.
 #include "FileDetailsModel.h"
 #include "TestEnvironment.h"

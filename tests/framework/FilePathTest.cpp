@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FilePath.h"
 #include "ModalAnswers.h"
 #include "TestEnvironment.h"

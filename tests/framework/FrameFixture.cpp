@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FrameFixture.h"
 
 #include "CActionCmdUI.h"

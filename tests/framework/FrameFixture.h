@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small program on the framework for the frame's tests: an application, a document, a view that
 // records the keys that reach it, and a frame with the toolbar and status bar of the resources.

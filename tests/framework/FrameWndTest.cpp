@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame window: its title, status bar, bars, closing, and files dropped on it.
 #include "FrameFixture.h"
 #include "KeyboardIndicators.h"

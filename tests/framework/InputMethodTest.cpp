@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DialogHelpers.h"
 #include "EditControl.h"
 #include "FakeInputMethod.h"

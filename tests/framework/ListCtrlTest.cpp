@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CListView.h"
 #include "CFont.h"
 #include "ItemViewDriver.h"

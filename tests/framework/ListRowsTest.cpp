@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of a long list: read in runs, and shown at the right places however items come and go.
 // Every row has the height of the font, so the list's row header only counts rows; these tests
 // check that what the person sees and clicks still matches the items after inserts and removals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list control's sorts, its own merge sort and the one from sort keys: each must give what a
 // stable sort gives, for lists of every length around its run sizes, with the selected and focused
 // flags travelling with their items.

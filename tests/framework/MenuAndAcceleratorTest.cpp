@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu bar and the accelerator keys, checked against the command table with the real widgets.
 #include "CActionCmdUI.h"
 #include "FrameFixture.h"

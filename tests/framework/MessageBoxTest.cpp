@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CWinApp.h"
 #include "MessageBox.h"
 #include "ModalAnswers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message maps are looked up through a cache: a derived class's entries must still win over its
 // base's, a base's must still reach classes that do not handle a message, and a message nobody
 // handles must still go to the default processing, however the lookups of different classes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compare is antisymmetric and 0 exactly when both texts have the same character codes.
 #include "CAccessPoint.h"
 #include "FuzzReference.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary file bytes through the archive's line reading and Parse: the lines are those of the plain
 // reference splitter, whether the file hands over whole buffers or a few bytes at a time, and each
 // line becomes the record the line rules give.

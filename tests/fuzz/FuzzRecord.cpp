@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One line through Parse, then Format and Parse again: the record is normalised after one pass and
 // later passes change nothing.
 #include "CAccessPoint.h"

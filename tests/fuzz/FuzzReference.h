@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain reference forms of the text rules, written apart from the program's code so that the fuzz
 // targets can check one against the other.

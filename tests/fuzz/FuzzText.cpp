@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TrimRight, Find and the search's blank stripping and matching against the plain references.
 #include "CString.h"
 #include "FuzzReference.h"

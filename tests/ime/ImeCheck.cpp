@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens the real edit dialog and prints, as UTF-8 lines, what reaches its two fields: focus, keys,
 // input method composition and commits, texts, and each field's input method status once its focus
 // handler has run. run-ime-check.sh types into it through a real input method; Return on OK ends it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs as the check's user inside its own session bus (started by run-ime-check.sh): fcitx5, the edit
 # dialog, then the typing, with fcitx5's own state after each step; then what the dialog saw.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The edit dialog under a real Japanese input method, checked once by hand (not part of make test):
 # fcitx5 with mozc, then IBus with mozc, on a virtual X server, each inside a session bus of its own,
 # typed into with xdotool, run as a user who is not root (mozc refuses to run as root). The fcitx5

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CEditEntryDlg.h"
 #include "DialogHelpers.h"
 #include "FakeInputMethod.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CKolvarView.h"
 #include "CWinApp.h"
 #include "DialogHelpers.h"

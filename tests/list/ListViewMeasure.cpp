@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timings of the list view at a million records. Not a test: run it by hand with
 //   list_tests --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_*'
 #include "CKolvarView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Driving a dialog the way a person does: finding its controls by id, typing any text (also
 // characters no key of a Latin keyboard gives), pasting, and committing input method text.

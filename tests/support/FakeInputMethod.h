@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An input method the program can switch, the way it switches fcitx5: one on/off state for the
 // input context focused last, read and set through the framework's InputMethodSwitch. Like fcitx5

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FaultyFileLayer.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file layer for tests: the real system calls, except those told to fail, so that a test can make
 // the k-th write find a full disk, or the sync, link, close or rename fail, even when run as root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Driving Qt item views as a person would: clicks on rows and header sections; and the rows that
 // look selected.

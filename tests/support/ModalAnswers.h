@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Answers the next message box or file dialog the way a person would: by clicking its button or
 // typing a name, once it is on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh working directory and settings home per test, and helpers for driving the framework.
 #include "CString.h"

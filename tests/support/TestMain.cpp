@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One QApplication for the whole test binary, on the offscreen platform unless told otherwise.
 #include "InputMethodSwitch.h"
 #include "TestEnvironment.h"

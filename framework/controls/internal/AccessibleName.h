@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The name a screen reader gives a control, from the text of the control or of its label: the text
 // without its mnemonic, which the reader announces as the control's shortcut of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The windows of the button family: push button, automatic radio button, automatic check box and
 // group box. Each keeps its text as the program gave it, answers BM_GETCHECK and BM_SETCHECK where it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Windows of the controls the framework provides, made by window class name. Such a window carries
 // its own window procedure: the default processing of the CWnd whose window it is.

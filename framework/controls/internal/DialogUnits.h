@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialog units measured in the dialog's font, as the original platform measures them: the base
 // units are the font's average character width (of the 52 Latin letters) and its height; a

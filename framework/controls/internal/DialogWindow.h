@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window of a dialog. What the person does to the window itself reaches the dialog's message
 // map: Esc as the Cancel command, the title bar's close button as WM_CLOSE, and showing or hiding as

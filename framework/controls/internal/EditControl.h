@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window of a single-line edit field. Its text is code page 932 bytes (EditBuffer): what the
 // person types, pastes or commits from the input method is refused when code page 932 cannot hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the framework dispatches a command or a window message, an exception that leaves the
 // handler is caught, reported in a message box and forgotten, so that the program goes on.

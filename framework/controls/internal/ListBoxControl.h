@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window of a list box with single selection: lines of code page 932 text, kept in the order
 // they were added or sorted (LBS_SORT). With LBS_NOTIFY it tells its parent when the person changes

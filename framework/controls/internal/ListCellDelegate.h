@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paints the cells of the list-view control. The style draws each cell's background and, from the
 // item's state, its selection; the text is drawn from a cache of laid-out lines, since laying a text out (shaping

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window of the list-view control ("SysListView32") in report style: a Qt table view over the
 // control's own item array. The array is the truth, the selection and focus included: Qt's own

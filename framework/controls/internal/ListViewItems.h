@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The items of a list-view control: item data in one contiguous array and their state flags in
 // another beside it, so that an item inserted at the top of a long list moves 9 bytes an item, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows the items of a list-view control to a Qt item view. It stores no cell text: each text is
 // asked for when Qt paints the cell. The rows Qt knows of may lag behind the item array while

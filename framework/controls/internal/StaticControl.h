@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window of a static control: one line of text, left or right aligned, optionally sunken; or an
 // image.

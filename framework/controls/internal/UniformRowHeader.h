@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The list's row header: never shown, every row of one height, none hidden or moved. Rows that
 // are all alike make a row inserted or removed anywhere the same to the header as one added or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The default processing of a control's messages belongs to its widget, as a window class supplies
 // the window procedure on the original platform: a control answers its own messages (its text, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The frame's accelerator table. A key of the table pressed anywhere in the frame's window is taken
 // by the frame: its command runs when it is enabled, and the key never reaches the focused widget,

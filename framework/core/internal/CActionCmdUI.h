@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Command update for one menu item or toolbar button: the Qt action that stands for it.
 #include "CCmdTarget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A single-line edit field of a dialog.
 #include "CWnd.h"

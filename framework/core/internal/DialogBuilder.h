@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds a dialog's window from its template: the controls placed absolutely from dialog units
 // measured in the dialog's font, in template order, which is also the tab order of the controls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt main window behind a frame: turns the close box, status tips and dropped files into the
 // frame's own handling, and keeps the outer size the frame was created with.

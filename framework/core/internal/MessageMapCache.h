@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Remembers where a message was found in a class's message map and its bases', so that a message
 // sent a million times walks the chain of tables once. Message maps are static tables that never

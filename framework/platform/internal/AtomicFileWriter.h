@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replaces a file as a whole or not at all. The new contents go to a temporary file in the target's
 // directory (an unnamed one where the file system offers it, so that a crash leaves nothing behind

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // fcitx5's on/off state through its controller on the session bus, the interface its own
 // command-line tool uses: State, Activate and Deactivate act on the input context focused last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The size and date columns of Qt's file dialog in the program's own locale. Qt's file system model
 // writes them in the desktop's locale ("150 bytes", "20 Dec"), however Japanese the rest of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's help: HTML pages shown in a window of its own, with a way back, forward and to the
 // topics page. Links between pages stay in the window.

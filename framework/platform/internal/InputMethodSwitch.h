@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running input method's own on/off state for the input context that has the keyboard focus,
 // where the input method lets a program read and set it (fcitx5 does, over the session bus). Where

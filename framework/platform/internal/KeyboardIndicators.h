@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keyboard's lock states as the window system reports them: from the X server's keyboard
 // indicators where there is one, all off elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileLayer.h"
 
 #include <fcntl.h>

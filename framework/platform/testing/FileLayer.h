@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The operating-system calls through which every file is read and written. Tests replace the layer
 // to make a chosen call fail (a full disk on the third write, a failed sync or rename), which a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ModalHook.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every modal dialog and message box of the program runs through AfxExecModal, so that a test can act
 // on the next one once it is shown (type, click a button) the way a person would, with no sleeping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one place where code page 932 bytes meet Unicode: text going into a Qt widget or coming back
 // from one, and file names going to the file system.

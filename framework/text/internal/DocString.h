@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A document string resource: fields separated by line feeds, in the order window title, document
 // name, new-file name, filter name, filter extension, file type id, file type name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of an edit field kept as code page 932 bytes, one piece per character shown. Characters
 // the person does not touch keep the bytes they came with (code page 932 codes some characters twice,
