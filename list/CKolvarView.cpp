@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(CKolvarView, CListView)
     ON_WM_DESTROY()
     ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFO, OnGetDispInfo)
+    ON_NOTIFY_REFLECT(LVN_GETTEXTRANGE, OnGetTextRange)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
     ON_NOTIFY_REFLECT(LVN_KEYDOWN, OnKeyDown)
     ON_COMMAND(ID_AP_DELETE, OnApDelete)
@@ -365,6 +366,16 @@ void CKolvarView::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
         }
     }
     *pResult = 0;
+}
+
+void CKolvarView::OnGetTextRange(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    // The names of a run of records read side by side, as the search reads them: typing a letter
+    // may read every name of the list.
+    const auto* range = reinterpret_cast<NMLVTEXTRANGE*>(pNMHDR);
+    *pResult = range->pTexts && range->cItems > 0
+                   ? SearchableListCtrl(GetListCtrl()).GetNames(range->iFirst, 1, std::span(range->pTexts, std::size_t(range->cItems)))
+                   : 0;
 }
 
 void CKolvarView::OnDblclk(NMHDR*, LRESULT* pResult)

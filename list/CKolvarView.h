@@ -46,6 +46,7 @@ protected:
     void OnDestroy();
     void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnGetTextRange(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDblclk(NMHDR* pNMHDR, LRESULT* pResult);
     void OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
     void OnApDelete();

@@ -3,7 +3,8 @@
 
 #include "Mbcs.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
 
 namespace {
 constexpr quint64 kPause = 1000;
@@ -68,11 +69,19 @@ int ListTypeAhead::Type(std::string_view text, quint64 time, int count, int focu
     }
     if (start < 0 || start >= count)
         start = 0;
-    std::vector<char> buffer(wanted.size() + 1);
-    for (int k = 0; k < count; ++k) {
+    // From start to the end of the list, then from the top, a run of texts at a time, up to the first
+    // that starts with what was typed.
+    std::array<std::string_view, 256> texts;
+    for (int k = 0; k < count;) {
         const int index = (start + k) % count;
-        if (StartsWith(read(index, buffer.data(), int(buffer.size())), wanted))
-            return index;
+        const int run = std::min({count - k, count - index, int(texts.size())});
+        const int got = read(index, int(wanted.size()), std::span(texts).first(std::size_t(run)));
+        if (got <= 0)
+            return -1;
+        for (int j = 0; j < got; ++j)
+            if (StartsWith(texts[std::size_t(j)], wanted))
+                return index + j;
+        k += got;
     }
     return -1;
 }

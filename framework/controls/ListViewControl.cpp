@@ -21,6 +21,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 // The buffer a cell text is asked into, terminating NUL included.
@@ -392,6 +393,15 @@ std::string_view ListViewControl::CellBytes(int row, int subItem, char* buffer, 
     return text == buffer ? std::string_view(buffer, strnlen(buffer, std::size_t(size))) : std::string_view(text);
 }
 
+int ListViewControl::TextRun(int first, std::span<std::string_view> texts, UINT id)
+{
+    NMLVTEXTRANGE range;
+    range.iFirst = first;
+    range.cItems = int(texts.size());
+    range.pTexts = texts.data();
+    return int(std::clamp<LRESULT>(Notify(range.hdr, LVN_GETTEXTRANGE, id), 0, range.cItems));
+}
+
 QString ListViewControl::CellText(int row, int subItem)
 {
     char buffer[kTextBufferSize];
@@ -523,9 +533,21 @@ void ListViewControl::TypeAhead(QKeyEvent* e)
         return;
     // The id is looked up once for the whole search, not once a name.
     const UINT id = UINT(ControlHost::Instance().ControlId(this));
-    const int found =
-        m_typeAhead.Type(typed.view(), e->timestamp(), m_items.Count(), m_items.Focused(),
-                         [this, id](int index, char* buffer, int size) { return CellBytes(index, 0, buffer, size, id); });
+    // An owner that gives runs of texts is asked once a run; any other once an item, for as many
+    // bytes as are compared.
+    bool runs = true;
+    std::string buffer;
+    auto read = [&](int index, int length, std::span<std::string_view> texts) {
+        if (runs) {
+            if (const int given = TextRun(index, texts, id))
+                return given;
+            runs = false;
+        }
+        buffer.resize(std::size_t(length) + 1);
+        texts[0] = CellBytes(index, 0, buffer.data(), int(buffer.size()), id);
+        return 1;
+    };
+    const int found = m_typeAhead.Type(typed.view(), e->timestamp(), m_items.Count(), m_items.Focused(), read);
     if (found < 0)
         return;
     m_navigation.MoveFocus(found, Qt::NoModifier);

@@ -4,6 +4,8 @@
 // platform, as far as the program uses them.
 #include "WinTypes.h"
 
+#include <string_view>
+
 using DWORD_PTR = std::uintptr_t;
 
 // The window class of the list-view control.
@@ -72,6 +74,10 @@ constexpr int NM_DBLCLK = -3;
 constexpr int LVN_COLUMNCLICK = -108;
 constexpr int LVN_GETDISPINFO = -150;
 constexpr int LVN_KEYDOWN = -155;
+// The first sub-item's texts of a run of items, asked for in one notification where every item's
+// text may be read in turn; the owner answers how many it gave, 0 when it has no such texts at hand
+// and each is to be asked for with LVN_GETDISPINFO.
+constexpr int LVN_GETTEXTRANGE = -190;
 
 struct LVITEM {
     UINT mask = 0;
@@ -113,6 +119,14 @@ struct NMLISTVIEW {
 struct NMLVDISPINFO {
     NMHDR hdr;
     LVITEM item;
+};
+
+// The texts stay valid while the items stay as they are.
+struct NMLVTEXTRANGE {
+    NMHDR hdr;
+    int iFirst = 0;
+    int cItems = 0;
+    std::string_view* pTexts = nullptr;
 };
 
 struct NMLVKEYDOWN {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -470,6 +471,50 @@ TEST_F(KolvarViewTest, KeysAndTheDoubleClickCallTheEditingOperationsWhateverShif
     DoubleClickRow(Table(), 1);
     QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, Table()->viewport()->height() - 5));
     EXPECT_EQ(m_view->commands, (std::vector<std::string>{"modify", "modify"}));
+}
+
+// The names are read a run of records at a time: what is typed finds a name past the first run and
+// one before the focus, round the end.
+TEST_F(KolvarViewTest, TypedLettersFindTheNextNameStartingSoAnywhereInALongList)
+{
+    struct Typed {
+        const char* text;
+        quint64 time;
+    };
+    struct Case {
+        const char* name;
+        int focus;
+        std::vector<Typed> typed;
+        int found;
+    };
+    const Case cases[] = {
+        {"past the first run", 200, {{"k", 0}}, 520},
+        {"the same letter round the end", 200, {{"k", 0}, {"k", 300}}, 3},
+        {"two letters", 0, {{"k", 0}, {"o", 300}}, 520},
+        {"nothing starts so", 520, {{"q", 0}}, 520},
+    };
+    CreateView();
+    Show();
+    for (int i = 0; i < 600; ++i) {
+        CString name;
+        name.Format("n%03d", i);
+        const char* text = i == 3 ? "kyoto" : (i == 520 ? "Kobe" : name.GetString());
+        m_view->PostMessage(UM_ADDRECORD, 0, reinterpret_cast<LPARAM>(Record(text)));
+    }
+    AfxDrainMessages();
+    Table()->setFocus();
+    quint64 timeBase = 1'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List().SetItemState(c.focus, LVIS_FOCUSED, LVIS_FOCUSED);
+        for (const Typed& typed : c.typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(typed.text));
+            press.setTimestamp(timeBase + typed.time);
+            QApplication::sendEvent(Table(), &press);
+        }
+        timeBase += 100'000;
+        EXPECT_EQ(List().GetNextItem(-1, LVNI_FOCUSED), c.found);
+    }
 }
 
 TEST_F(KolvarViewTest, ARightClickShowsNoMenu)

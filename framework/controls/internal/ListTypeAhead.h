@@ -4,17 +4,20 @@
 // second of the key before adds up to the text looked for, from the focus item on; a first character,
 // and one character typed again and again, are looked for from the item after the focus item, so that
 // the same letter goes on from item to item. The search wraps round; ASCII letters match either case.
-// Texts are read one by one, and only as far as the typed text reaches.
+// Texts are read in runs, and of each only as far as the typed text reaches.
 #include <QtGlobal>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 class ListTypeAhead {
 public:
-    // The item's text into buffer, at most size bytes with its NUL; the text.
-    using TextReader = std::function<std::string_view(int index, char* buffer, int size)>;
+    // The texts of items from index on into texts, at least one, at most as many as texts holds,
+    // never past the last item; of each at least its first length bytes where it has them. Returns
+    // how many were read; each text stays valid until the next call.
+    using TextReader = std::function<int(int index, int length, std::span<std::string_view> texts)>;
 
     // Whether a key at time (in milliseconds) still adds to what was typed.
     bool Continues(quint64 time) const;

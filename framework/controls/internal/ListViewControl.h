@@ -18,6 +18,8 @@
 #include <QTableView>
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 class ListCellDelegate;
 class ListViewModel;
@@ -69,6 +71,9 @@ private:
     // The cell's text as the owner gives it, into buffer of size bytes; the text.
     std::string_view CellBytes(int row, int subItem, char* buffer, int size, UINT id);
     QString CellText(int row, int subItem);
+    // The first sub-item's texts of the items from first on, from the owner in one notification;
+    // how many it gave, 0 when it gives none so.
+    int TextRun(int first, std::span<std::string_view> texts, UINT id);
     int RowHeight() const;
 
     // Whether the key moves the focus as the standard list does; where to.
