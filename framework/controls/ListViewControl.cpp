@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -85,6 +86,9 @@ ListViewControl::ListViewControl(QWidget* parent, DWORD style)
     rows->setDefaultSectionSize(RowHeight());
 
     QHeaderView* header = horizontalHeader();
+    // A header asks its selection model whether a whole column is selected, row by row, at every
+    // paint; the column header shows no selection, so it has one of its own that stays empty.
+    header->setSelectionModel(new QItemSelectionModel(m_model, header));
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
     header->setHighlightSections(false);

@@ -10,6 +10,7 @@
 #include "TestEnvironment.h"
 #include "resource.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -108,6 +109,22 @@ TEST(ListViewMeasure, DISABLED_AMillionRecords)
         AfxDrainMessages();
         table->viewport()->repaint();
     });
+    Measure("Home, Shift+End: select 10^6, paint", [&] {
+        QTest::keyClick(table, Qt::Key_Home);
+        QTest::keyClick(table, Qt::Key_End, Qt::ShiftModifier);
+        table->viewport()->repaint();
+    });
+    QAccessible::setActive(true);
+    Measure("the same with a screen reader listening", [&] {
+        QTest::keyClick(table, Qt::Key_Home);
+        QTest::keyClick(table, Qt::Key_End, Qt::ShiftModifier);
+        table->viewport()->repaint();
+    });
+    Measure("Down with a screen reader listening, paint", [&] {
+        QTest::keyClick(table, Qt::Key_Down);
+        table->viewport()->repaint();
+    });
+    QAccessible::setActive(false);
     Measure("find, no match: scan 10^6 names (UM_FINDRECORD)", [&] { EXPECT_EQ(find(FIND_DOWN, "none"), 0); });
     Measure("find, no match, blanks ignored: scan 10^6 names", [&] {
         EXPECT_EQ(find(FIND_UP | FIND_IGNOREBLANK, "no ne"), 0);
