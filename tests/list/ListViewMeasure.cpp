@@ -109,17 +109,14 @@ TEST(ListViewMeasure, DISABLED_AMillionRecords)
         AfxDrainMessages();
         table->viewport()->repaint();
     });
-    Measure("Home, Shift+End: select 10^6, paint", [&] {
+    auto selectAll = [&] {
         QTest::keyClick(table, Qt::Key_Home);
         QTest::keyClick(table, Qt::Key_End, Qt::ShiftModifier);
         table->viewport()->repaint();
-    });
+    };
+    Measure("Home, Shift+End: select 10^6, paint", selectAll);
     QAccessible::setActive(true);
-    Measure("the same with a screen reader listening", [&] {
-        QTest::keyClick(table, Qt::Key_Home);
-        QTest::keyClick(table, Qt::Key_End, Qt::ShiftModifier);
-        table->viewport()->repaint();
-    });
+    Measure("the same with a screen reader listening", selectAll);
     Measure("Down with a screen reader listening, paint", [&] {
         QTest::keyClick(table, Qt::Key_Down);
         table->viewport()->repaint();
