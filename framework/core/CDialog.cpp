@@ -19,14 +19,11 @@
 
 namespace {
 // Every object of a window in the dialog's window, the dialog's own first.
-std::vector<CWnd*> WindowsOf(QWidget* window)
+std::vector<CWnd*> WindowsOf(CDialog& dialog)
 {
-    std::vector<CWnd*> windows;
-    if (CWnd* own = CWnd::FromHandle(window))
-        windows.push_back(own);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if (CWnd* wnd = CWnd::FromHandle(child))
-            windows.push_back(wnd);
+    std::vector<CWnd*> windows{&dialog};
+    const std::vector<CWnd*> children = dialog.ChildWindows(ChildWindowDepth::All);
+    windows.insert(windows.end(), children.begin(), children.end());
     return windows;
 }
 } // namespace
@@ -43,7 +40,7 @@ CDialog::~CDialog()
 {
     // The window goes with the object; the objects of its controls forget it first.
     if (QWidget* window = GetSafeHwnd()) {
-        for (CWnd* wnd : WindowsOf(window))
+        for (CWnd* wnd : WindowsOf(*this))
             wnd->Detach();
         delete window;
     }
@@ -122,7 +119,7 @@ BOOL CDialog::DestroyWindow()
     QWidget* window = GetSafeHwnd();
     if (!window)
         return FALSE;
-    const std::vector<CWnd*> windows = WindowsOf(window);
+    const std::vector<CWnd*> windows = WindowsOf(*this);
     for (CWnd* wnd : windows)
         if (wnd->GetSafeHwnd())
             wnd->SendMessage(WM_DESTROY);

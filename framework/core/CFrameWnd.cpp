@@ -41,27 +41,10 @@ constexpr UINT kIdIndicatorKana = 0xE706;
 const char* const kBarStateEntry = "State";
 const char* const kStatusBarEntry = "StatusBar";
 
-// The outermost windows of the program's own inside widget, not those inside them.
-void CollectWindows(QWidget* widget, std::vector<CWnd*>& out)
+std::vector<CControlBar*> ControlBars(const CWnd& frame)
 {
-    for (QObject* child : widget->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w)
-            continue;
-        if (CWnd* wnd = CWnd::FromHandle(w))
-            out.push_back(wnd);
-        else
-            CollectWindows(w, out);
-    }
-}
-
-std::vector<CControlBar*> ControlBars(QWidget* widget)
-{
-    std::vector<CWnd*> windows;
-    if (widget)
-        CollectWindows(widget, windows);
     std::vector<CControlBar*> bars;
-    for (CWnd* wnd : windows)
+    for (CWnd* wnd : frame.ChildWindows(ChildWindowDepth::Nearest))
         if (auto* bar = dynamic_cast<CControlBar*>(wnd))
             bars.push_back(bar);
     return bars;
@@ -250,7 +233,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         return;
     for (QMenu* menu : Widget()->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         UpdateMenu(menu);
-    for (CControlBar* bar : ControlBars(m_hWnd))
+    for (CControlBar* bar : ControlBars(*this))
         bar->OnUpdateCmdUI(this, TRUE);
     OnUpdateFrameTitle(TRUE);
 }
@@ -420,8 +403,7 @@ BOOL CFrameWnd::DestroyWindow()
     if (!widget)
         return FALSE;
     SendMessage(WM_DESTROY);
-    std::vector<CWnd*> windows;
-    CollectWindows(widget, windows);
+    const std::vector<CWnd*> windows = ChildWindows(ChildWindowDepth::Nearest);
     // Ending one window may delete the objects of others (a view deletes the dialogs it holds), so
     // each is looked up by its handle again rather than through the object.
     std::vector<HWND> handles;
@@ -475,7 +457,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, const RECT*)
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const
 {
-    for (CControlBar* bar : ControlBars(m_hWnd))
+    for (CControlBar* bar : ControlBars(*this))
         if (UINT(bar->GetDlgCtrlID()) == nID)
             return bar;
     return nullptr;

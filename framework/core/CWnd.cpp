@@ -106,15 +106,17 @@ void ShowHandlerFailure(const QString& reason)
     return true;
 }();
 
-void CollectChildren(QWidget* widget, std::vector<CWnd*>& out)
+void CollectChildWindows(const QWidget* widget, ChildWindowDepth depth, std::vector<CWnd*>& out)
 {
     for (QObject* child : widget->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (!w)
             continue;
-        if (CWnd* wnd = CWnd::FromHandle(w))
+        CWnd* wnd = CWnd::FromHandle(w);
+        if (wnd)
             out.push_back(wnd);
-        CollectChildren(w, out);
+        if (!wnd || depth == ChildWindowDepth::All)
+            CollectChildWindows(w, depth, out);
     }
 }
 } // namespace
@@ -198,7 +200,8 @@ BOOL CWnd::DestroyWindow()
         return FALSE;
     QWidget* widget = m_hWnd;
     std::vector<CWnd*> windows{this};
-    CollectChildren(widget, windows);
+    const std::vector<CWnd*> children = ChildWindows(ChildWindowDepth::All);
+    windows.insert(windows.end(), children.begin(), children.end());
     for (CWnd* wnd : windows)
         if (wnd->m_hWnd)
             wnd->SendMessage(WM_DESTROY);
@@ -401,14 +404,18 @@ void CWnd::SetDlgCtrlID(int nID)
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
-    if (!m_hWnd)
-        return nullptr;
-    std::vector<CWnd*> children;
-    CollectChildren(m_hWnd, children);
-    for (CWnd* child : children)
+    for (CWnd* child : ChildWindows(ChildWindowDepth::All))
         if (child->GetDlgCtrlID() == nID)
             return child;
     return nullptr;
+}
+
+std::vector<CWnd*> CWnd::ChildWindows(ChildWindowDepth depth) const
+{
+    std::vector<CWnd*> windows;
+    if (m_hWnd)
+        CollectChildWindows(m_hWnd, depth, windows);
+    return windows;
 }
 
 void CWnd::GetWindowRect(RECT* rect) const

@@ -4,12 +4,22 @@
 #include "CCmdTarget.h"
 #include "CString.h"
 
+#include <vector>
+
 class CFont;
 class CFrameWnd;
 struct FontObject;
 using HFONT = FontObject*;
 
 class WindowProcedure;
+
+// How deep a walk over a window's child windows goes.
+enum class ChildWindowDepth {
+    // Only the nearest windows: the walk does not go inside a window it has met.
+    Nearest,
+    // Every window below, at every depth.
+    All,
+};
 
 class CWnd : public CCmdTarget {
 public:
@@ -55,6 +65,9 @@ public:
     // Whether files dragged from elsewhere may be dropped on the window.
     void DragAcceptFiles(BOOL bAccept = TRUE);
     CWnd* GetDlgItem(int nID) const;
+    // The objects of the windows below this one, each before the windows inside it, in Qt's order of
+    // children; widgets without an object are walked through.
+    std::vector<CWnd*> ChildWindows(ChildWindowDepth depth) const;
     int GetDlgCtrlID() const;
     void SetDlgCtrlID(int nID);
     void GetWindowRect(RECT* rect) const;
