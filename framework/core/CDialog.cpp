@@ -114,24 +114,9 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     return TRUE;
 }
 
-BOOL CDialog::DestroyWindow()
+void CDialog::PostNcDestroy()
 {
-    QWidget* window = GetSafeHwnd();
-    if (!window)
-        return FALSE;
-    const std::vector<CWnd*> windows = WindowsOf(*this);
-    for (CWnd* wnd : windows)
-        if (wnd->GetSafeHwnd())
-            wnd->SendMessage(WM_DESTROY);
-    for (CWnd* wnd : windows)
-        wnd->Detach();
-    // The window may be destroyed from inside one of its own events (a button's click, a key): it
-    // goes once that event is over.
-    window->hide();
-    window->deleteLater();
     m_controls.clear();
-    PostNcDestroy();
-    return TRUE;
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)

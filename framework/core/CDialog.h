@@ -23,7 +23,6 @@ public:
     virtual int DoModal();
     // Builds the modeless dialog, hidden; ShowWindow shows it and DestroyWindow ends it.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-    BOOL DestroyWindow() override;
 
     // Default: the controls are filled from the members; TRUE gives the focus to the first tab stop.
     virtual BOOL OnInitDialog();
@@ -45,6 +44,8 @@ public:
     void AttachControl(HWND hwnd, CWnd& rControl);
 
 protected:
+    // The objects made for the controls go with the window.
+    void PostNcDestroy() override;
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual void OnOK();
     virtual void OnCancel();

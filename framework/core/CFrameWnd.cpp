@@ -108,6 +108,7 @@ QRect DefaultFrameRect()
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_QUERYENDSESSION()
     {WM_COMMAND, CN_COMMAND, kIdViewToolbar, [](CCmdTarget* t, WPARAM, LPARAM, void*) -> LRESULT {
@@ -397,42 +398,26 @@ BOOL CFrameWnd::OnQueryEndSession()
     return TRUE;
 }
 
-BOOL CFrameWnd::DestroyWindow()
+void CFrameWnd::OnDestroy()
 {
-    FrameWidget* widget = Widget();
-    if (!widget)
-        return FALSE;
-    SendMessage(WM_DESTROY);
-    const std::vector<CWnd*> windows = ChildWindows(ChildWindowDepth::Nearest);
-    // Ending one window may delete the objects of others (a view deletes the dialogs it holds), so
-    // each is looked up by its handle again rather than through the object.
-    std::vector<HWND> handles;
-    for (CWnd* wnd : windows)
-        handles.push_back(wnd->GetSafeHwnd());
-    for (std::size_t i = 0; i < handles.size(); ++i)
-        if (CWnd::FromHandle(handles[i]) == windows[i])
-            windows[i]->DestroyWindow();
-    m_pViewActive = nullptr;
+    // The window's own events, the accelerators and the idle updates no longer reach the frame.
     m_accelerators.reset();
     m_connections.reset();
-    widget->hide();
-    widget->ReleaseFrame();
-    Detach();
-    // The window may be in the middle of handling the event that closed it.
-    widget->deleteLater();
+    if (FrameWidget* widget = Widget())
+        widget->ReleaseFrame();
+    CWnd::OnDestroy();
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    m_pViewActive = nullptr;
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
         AfxPostQuitMessage(0);
     }
-    PostNcDestroy();
-    return TRUE;
-}
-
-void CFrameWnd::PostNcDestroy()
-{
     // The message that destroyed the frame may still be on its way out through this object: the
-    // object goes together with its window, once control is back in the event loop.
+    // object goes once control is back in the event loop.
     auto* reaper = new QObject;
     QObject::connect(reaper, &QObject::destroyed, [this] { delete this; });
     reaper->deleteLater();

@@ -43,9 +43,6 @@ public:
     // hidden; WM_CREATE builds its contents. On FALSE the frame object has deleted itself.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
-    // Destroys the window and what is inside it, then the frame object; the program ends when it
-    // was the main window.
-    BOOL DestroyWindow() override;
 
     QMainWindow* GetMainWindow() const;
 
@@ -105,6 +102,9 @@ protected:
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     // The status bar's lock indicators.
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+    // Lets go of the window before its widget goes.
+    void OnDestroy();
+    // Ends the program when the main window goes; the object deletes itself.
     void PostNcDestroy() override;
 
     CString m_strTitle;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -106,6 +107,16 @@ void ShowHandlerFailure(const QString& reason)
     return true;
 }();
 
+// How many messages are being dispatched, one inside another.
+int g_dispatchDepth = 0;
+
+struct DispatchScope {
+    DispatchScope() { ++g_dispatchDepth; }
+    ~DispatchScope() { --g_dispatchDepth; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+
 void CollectChildWindows(const QWidget* widget, ChildWindowDepth depth, std::vector<CWnd*>& out)
 {
     for (QObject* child : widget->children()) {
@@ -198,21 +209,35 @@ BOOL CWnd::DestroyWindow()
 {
     if (!m_hWnd)
         return FALSE;
-    QWidget* widget = m_hWnd;
+    const QPointer<QWidget> widget = m_hWnd;
     std::vector<CWnd*> windows{this};
     const std::vector<CWnd*> children = ChildWindows(ChildWindowDepth::All);
     windows.insert(windows.end(), children.begin(), children.end());
-    for (CWnd* wnd : windows)
-        if (wnd->m_hWnd)
-            wnd->SendMessage(WM_DESTROY);
-    // The handlers may have destroyed windows themselves.
-    if (m_hWnd == widget) {
-        widget->hide();
-        ForgetWindow();
-        delete widget;
-    }
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    std::vector<HWND> handles;
+    for (const CWnd* wnd : windows)
+        handles.push_back(wnd->m_hWnd);
+    // A handler may end other windows of the tree (a view deletes the dialogs it holds), so each is
+    // looked up by its handle again rather than reached through an object that may be gone.
+    const auto alive = [&](std::size_t i) { return CWnd::FromHandle(handles[i]) == windows[i]; };
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        if (alive(i))
+            windows[i]->SendMessage(WM_DESTROY);
+    std::vector<CWnd*> ended;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        if (alive(i))
+            ended.push_back(windows[i]);
+    for (auto it = ended.rbegin(); it != ended.rend(); ++it)
+        (*it)->Detach();
+    for (auto it = ended.rbegin(); it != ended.rend(); ++it)
         (*it)->PostNcDestroy();
+    if (widget) {
+        widget->hide();
+        // The widget may be the one whose event is being handled (a click, a key, the close box).
+        if (g_dispatchDepth > 0)
+            widget->deleteLater();
+        else
+            delete widget;
+    }
     return TRUE;
 }
 
@@ -223,6 +248,7 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const DispatchScope dispatching;
     const UINT savedMessage = m_currentMessage;
     const WPARAM savedW = m_currentWParam;
     const LPARAM savedL = m_currentLParam;

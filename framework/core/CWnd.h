@@ -45,7 +45,8 @@ public:
     // Appends to the framework's queue; FALSE without a window.
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    // WM_DESTROY to this window and then to every child window, then the windows go.
+    // WM_DESTROY to this window and then to every window inside it, then each forgets its handle and
+    // gets PostNcDestroy, then the widget goes (later when a message is being dispatched).
     virtual BOOL DestroyWindow();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
@@ -77,7 +78,7 @@ public:
 protected:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-    // Called once the window is gone; objects that own themselves delete themselves here.
+    // Called once the object has let go of its window; objects that own themselves delete themselves here.
     virtual void PostNcDestroy() {}
     // The default processing of WM_DESTROY, for handlers that chain to it.
     void OnDestroy() { Default(); }
