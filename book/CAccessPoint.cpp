@@ -111,5 +111,7 @@ int CAccessPoint::Compare(const CAccessPoint* other, int column) const
 
 unsigned long long CAccessPoint::SortKey(int column, int part) const
 {
-    return mbcs::SortKey(TextOf(*this, column).view(), part);
+    // Numbers are digits nearly always, and many share their first ones.
+    const std::string_view text = TextOf(*this, column).view();
+    return column == 1 ? mbcs::DigitSortKey(text, part) : mbcs::SortKey(text, part);
 }

@@ -48,7 +48,7 @@ public:
     // Compares the texts of a column by character codes: -1, 0 or +1.
     int Compare(const CAccessPoint* other, int column) const;
     // Eight bytes from byte 8 * part on of a key of the column's text that orders records as Compare
-    // does (see mbcs::SortKey).
+    // does (see mbcs::SortKey; the number's is mbcs::DigitSortKey).
     unsigned long long SortKey(int column, int part) const;
     CString GetName() const { return m_strName; }
     CString GetTel() const { return m_strTel; }

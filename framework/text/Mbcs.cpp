@@ -109,6 +109,9 @@ constexpr std::array<unsigned char, 256> KeyBytes()
 constexpr std::array<unsigned char, 256> kKeyBytes = KeyBytes();
 static_assert(kKeyBytes[0xFC] == 255 && kKeyBytes[0xFF] == kFirstLeadKey - 1);
 
+constexpr unsigned kDigitKey = kKeyBytes['0'];
+static_assert(kKeyBytes['9'] == kDigitKey + 9);
+
 // Collects the key's bytes from a given one on, eight of them.
 class KeyWriter {
 public:
@@ -135,11 +138,49 @@ private:
     int m_kept = 0;
     unsigned long long m_key = 0;
 };
-} // namespace
 
-unsigned long long SortKey(std::string_view text, int part)
+// Collects the same key with each byte rewritten as half-bytes, sixteen of them from a given one on:
+// a digit is one half-byte (2 to 11), the end is 0, any other byte is 1 (below the digits) or 12
+// (above them) followed by the byte itself. The order stays that of the bytes, and a key holds twice
+// as many digits.
+class DigitKeyWriter {
+public:
+    explicit DigitKeyWriter(std::size_t skip) : m_skip(skip) {}
+    // False once the sixteen half-bytes are there.
+    bool Put(unsigned byte)
+    {
+        if (byte == 0)
+            return PutHalf(0);
+        if (byte >= kDigitKey && byte <= kDigitKey + 9)
+            return PutHalf(byte - kDigitKey + 2);
+        return PutHalf(byte < kDigitKey ? 1 : 12) && PutHalf(byte >> 4) && PutHalf(byte & 0xF);
+    }
+    // The half-bytes still missing, those of fill bytes.
+    unsigned long long Finish(unsigned fill)
+    {
+        while (m_kept < 16 && Put(fill)) {
+        }
+        return m_key;
+    }
+
+private:
+    bool PutHalf(unsigned half)
+    {
+        if (m_seen++ < m_skip)
+            return true;
+        m_key = m_key << 4 | half;
+        return ++m_kept < 16;
+    }
+
+    std::size_t m_skip;
+    std::size_t m_seen = 0;
+    int m_kept = 0;
+    unsigned long long m_key = 0;
+};
+
+template <typename Writer>
+unsigned long long KeyOf(std::string_view text, Writer key)
 {
-    KeyWriter key(std::size_t(part) * 8);
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b == 0)
@@ -165,6 +206,17 @@ unsigned long long SortKey(std::string_view text, int part)
             return key.Finish(0);
     }
     return key.Finish(0);
+}
+} // namespace
+
+unsigned long long SortKey(std::string_view text, int part)
+{
+    return KeyOf(text, KeyWriter(std::size_t(part) * 8));
+}
+
+unsigned long long DigitSortKey(std::string_view text, int part)
+{
+    return KeyOf(text, DigitKeyWriter(std::size_t(part) * 16));
 }
 
 } // namespace mbcs

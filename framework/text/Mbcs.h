@@ -32,5 +32,8 @@ int Compare(std::string_view a, std::string_view b);
 // (0xFE, 0xFF) keeps its order in the key up to that character only, followed by bytes 0xFF, so that
 // its key ties with those of the texts it may not be told from and Compare decides.
 unsigned long long SortKey(std::string_view text, int part);
+// The same order from a key that gives a digit half a byte and any other byte a byte and a half:
+// for texts mostly of digits, where a key of SortKey's leaves most of them to a second part.
+unsigned long long DigitSortKey(std::string_view text, int part);
 
 } // namespace mbcs

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -18,13 +19,20 @@ int Sign(int value)
     return (value > 0) - (value < 0);
 }
 
+struct KeyKind {
+    const char* name;
+    unsigned long long (*key)(std::string_view text, int part);
+};
+
+const KeyKind kKeyKinds[] = {{"SortKey", &mbcs::SortKey}, {"DigitSortKey", &mbcs::DigitSortKey}};
+
 // The comparison the keys give, part by part; nothing when they tie as far as the parts go, which
 // leaves the decision to the comparison itself.
-std::optional<int> KeyCompare(const std::string& a, const std::string& b)
+std::optional<int> KeyCompare(const KeyKind& kind, const std::string& a, const std::string& b)
 {
     for (int part = 0; part < 8; ++part) {
-        const unsigned long long ka = mbcs::SortKey(a, part);
-        const unsigned long long kb = mbcs::SortKey(b, part);
+        const unsigned long long ka = kind.key(a, part);
+        const unsigned long long kb = kind.key(b, part);
         if (ka != kb)
             return ka < kb ? -1 : 1;
         for (int byte = 0; byte < 8; ++byte)
@@ -40,19 +48,22 @@ TEST(SortKeyTest, KeysOrderRandomTextsOfEveryByteClassAsTheComparisonDoes)
     std::vector<std::string> texts;
     for (int i = 0; i < 3000; ++i)
         texts.push_back(RandomByteClassText(random));
-    int decided = 0;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        for (std::size_t j = i; j < std::min(texts.size(), i + 40); ++j) {
-            const std::optional<int> byKey = KeyCompare(texts[i], texts[j]);
-            if (!byKey)
-                continue;
-            ++decided;
-            ASSERT_EQ(*byKey, Sign(mbcs::Compare(texts[i], texts[j])))
-                << testing::PrintToString(texts[i]) << " " << testing::PrintToString(texts[j]);
+    for (const KeyKind& kind : kKeyKinds) {
+        SCOPED_TRACE(kind.name);
+        int decided = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i; j < std::min(texts.size(), i + 40); ++j) {
+                const std::optional<int> byKey = KeyCompare(kind, texts[i], texts[j]);
+                if (!byKey)
+                    continue;
+                ++decided;
+                ASSERT_EQ(*byKey, Sign(mbcs::Compare(texts[i], texts[j])))
+                    << testing::PrintToString(texts[i]) << " " << testing::PrintToString(texts[j]);
+            }
         }
+        // The keys decide nearly everything: a tie is left only by trail bytes no character has.
+        EXPECT_GT(decided, int(texts.size()) * 30);
     }
-    // The keys decide nearly everything: a tie is left only by trail bytes no character has.
-    EXPECT_GT(decided, int(texts.size()) * 30);
 }
 
 struct KeyCase {
@@ -66,7 +77,8 @@ class SortKeyCaseTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(SortKeyCaseTest, TheKeysGiveTheComparisonsOwnAnswer)
 {
-    EXPECT_EQ(KeyCompare(GetParam().a, GetParam().b), GetParam().expected);
+    for (const KeyKind& kind : kKeyKinds)
+        EXPECT_EQ(KeyCompare(kind, GetParam().a, GetParam().b), GetParam().expected) << kind.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SortKeyCaseTest,
@@ -79,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, SortKeyCaseTest,
         KeyCase{"NulEndsTheText", std::string("ab\0z", 4), "ab", 0},
         KeyCase{"TrailByteNulIsACharacter", std::string("\x81\0", 2), "\x81\x40", -1},
         KeyCase{"LongTextsBeyondTheFirstPart", "0312345678901", "0312345678900", 1},
+        KeyCase{"LongNumbersBeyondTheFirstPart", "03123456789012345678", "03123456789012345677", 1},
+        KeyCase{"DigitsBetweenOtherBytes", "03-1234/5", "03-1234:", -1},
+        KeyCase{"ADigitBeforeTheEndOfTheOther", "031", "03", 1},
         KeyCase{"TrailBytesNoCharacterHasLeaveTheTie", "\x89\xfe" "A", "\x89\xff", std::nullopt},
         KeyCase{"BeforeSuchATrailByteTheKeyStillDecides", "\x89\xfd", "\x89\xfe", -1}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });

@@ -86,6 +86,13 @@ TEST(HeaderSortTest, AHeaderClickGivesTheStableOrderOfTheComparisonWithTheFocusO
         record->m_strTel = CString(RandomByteClassText(random, i % 3 ? 2 : 12));
         list.Post(record);
     }
+    // Numbers that share long beginnings, as those of one area do, and differ only far on.
+    for (int i = 0; i < 2000; ++i) {
+        auto* record = new CAccessPoint;
+        record->m_strName = CString(RandomByteClassText(random, 3));
+        record->m_strTel = CString(std::string("0312345678").substr(0, random() % 11) + RandomByteClassText(random, 3));
+        list.Post(record);
+    }
     AfxDrainMessages();
     ClickRow(list.Table(), 3);
     CAccessPoint* const focused = list.At(3);
