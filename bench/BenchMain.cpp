@@ -8,6 +8,7 @@
 #include "ProgramSession.h"
 #include "ResultTable.h"
 #include "StartupBench.h"
+#include "VirtualXServer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,7 +72,13 @@ int main(int argc, char** argv)
             }
             RegisterPhoneBookBenchmarks(*session, files);
             benchmark::RunSpecifiedBenchmarks(&table);
-            table.SetStartup(MeasureStartup(kStartupRuns));
+            table.AddStartup("offscreen", MeasureStartup(kStartupRuns, {QStringLiteral("offscreen"), {}}));
+            {
+                const VirtualXServer server;
+                table.AddStartup("X server (Xvfb)", server.Display().isEmpty()
+                                                        ? StartupTimes{}
+                                                        : MeasureStartup(kStartupRuns, {QStringLiteral("xcb"), server.Display()}));
+            }
 
             // One process for each size, after the timing, so that nothing else of ours runs beside it.
             if (measureMemory) {

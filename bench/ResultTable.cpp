@@ -56,7 +56,7 @@ namespace {
 constexpr double kMaxBytesAfterSort = 100;
 constexpr double kMaxBytesSortPeak = 16;
 constexpr double kMaxBytesPeak = 150;
-// Half of what the start-up cost before anything was deferred.
+// Half of the 80 ms the start-up took on an X server before anything was deferred.
 constexpr double kMaxStartupMilliseconds = 40;
 
 std::string Time(double seconds)
@@ -153,7 +153,7 @@ void ResultTable::Print(const std::vector<int>& sizes, std::FILE* out) const
         for (int lines : sizes)
             PrintTimeRow(row, lines, out);
     PrintMemoryRows(sizes, out);
-    PrintStartupRow(out);
+    PrintStartupRows(out);
     std::fprintf(out, "\nPer record: the median divided by the lines; for the sorts, by lines × log2(lines). "
                       "Times are the median and the minimum of %d repetitions (%d at more than a million lines); "
                       "ratios are of medians.\n",
@@ -241,12 +241,14 @@ void ResultTable::PrintMemoryRows(const std::vector<int>& sizes, std::FILE* out)
     }
 }
 
-void ResultTable::PrintStartupRow(std::FILE* out) const
+void ResultTable::PrintStartupRows(std::FILE* out) const
 {
-    if (m_startup.medianSeconds < 0)
-        return;
-    const char* met = m_startup.medianSeconds * 1e3 <= kMaxStartupMilliseconds ? "yes" : "no";
-    std::fprintf(out, "| start-up, to the first paint of an empty phone book | – | %s | %s | – | – | – | ≤ %.0f ms | %s | – | – |\n",
-                 Time(m_startup.medianSeconds).c_str(), Time(m_startup.minimumSeconds).c_str(), kMaxStartupMilliseconds,
-                 met);
+    for (const auto& [platform, times] : m_startups) {
+        const bool measured = times.medianSeconds >= 0;
+        const char* met = !measured ? "–" : times.medianSeconds * 1e3 <= kMaxStartupMilliseconds ? "yes" : "no";
+        std::fprintf(out,
+                     "| start-up, to the first paint of an empty phone book, %s | – | %s | %s | – | – | – | ≤ %.0f ms | %s | – | – |\n",
+                     platform.c_str(), Time(times.medianSeconds).c_str(), Time(times.minimumSeconds).c_str(),
+                     kMaxStartupMilliseconds, met);
+    }
 }

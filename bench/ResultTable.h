@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ResultTable : public benchmark::BenchmarkReporter {
@@ -21,7 +22,8 @@ public:
     // Memory of the program with a file of that many lines; 0 lines is the empty program.
     void SetMemory(int lines, const MemoryFigures& figures) { m_memory[lines] = figures; }
 
-    void SetStartup(const StartupTimes& times) { m_startup = times; }
+    // The start-up on one platform ("offscreen", "X server, Xvfb"); negative times: not measured.
+    void AddStartup(const std::string& platform, const StartupTimes& times) { m_startups.push_back({platform, times}); }
 
     void Print(const std::vector<int>& sizes, std::FILE* out) const;
 
@@ -39,10 +41,10 @@ private:
     bool Failed(Measure measure, Side side, int lines) const;
     void PrintTimeRow(const Row& row, int lines, std::FILE* out) const;
     void PrintMemoryRows(const std::vector<int>& sizes, std::FILE* out) const;
-    void PrintStartupRow(std::FILE* out) const;
+    void PrintStartupRows(std::FILE* out) const;
 
     std::map<std::string, Times> m_times;
     std::map<std::string, std::string> m_errors;
     std::map<int, MemoryFigures> m_memory;
-    StartupTimes m_startup;
+    std::vector<std::pair<std::string, StartupTimes>> m_startups;
 };

@@ -18,12 +18,17 @@ long long MonotonicNanoseconds()
 }
 
 // Seconds from the start of one run to the first paint the probe reports.
-double RunOnce()
+double RunOnce(const StartupPlatform& platform)
 {
     QTemporaryDir home;
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.plugin);
+    if (platform.display.isEmpty())
+        environment.remove(QStringLiteral("DISPLAY"));
+    else
+        environment.insert(QStringLiteral("DISPLAY"), platform.display);
     probe.setProcessEnvironment(environment);
     probe.setWorkingDirectory(home.path());
     const long long started = MonotonicNanoseconds();
@@ -37,11 +42,11 @@ double RunOnce()
 }
 } // namespace
 
-StartupTimes MeasureStartup(int runs)
+StartupTimes MeasureStartup(int runs, const StartupPlatform& platform)
 {
     std::vector<double> seconds;
     for (int i = 0; i < runs; ++i)
-        seconds.push_back(RunOnce());
+        seconds.push_back(RunOnce(platform));
     std::sort(seconds.begin(), seconds.end());
     return {seconds.front(), seconds[seconds.size() / 2]};
 }
