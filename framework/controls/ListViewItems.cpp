@@ -263,28 +263,18 @@ void ListViewItems::SortByKey(const LVSORTBYKEY& sort)
 
 bool ListViewItems::ReorderByKey(const LVSORTBYKEY& sort)
 {
-    const std::optional<KeyedOrder> order = KeyedOrder::Of(m_data, sort);
+    std::optional<KeyedOrder> order = KeyedOrder::Of(m_data, sort);
     if (!order)
         return false;
-    // Each new array is made while only the order is held beside the items, and the old one goes
-    // before the next is made.
-    const std::size_t n = m_data.size();
-    {
-        std::vector<LPARAM> data(n);
-        for (std::size_t p = 0; p < n; ++p)
-            data[p] = m_data[std::size_t(order->IndexAt(int(p)))];
-        m_data.swap(data);
-    }
+    // The states and then the data are moved through the order's own memory: nothing else as large
+    // as the list is made beside the items.
     if (m_selectedCount > 0 || m_focused >= 0) {
-        std::vector<unsigned char> states(n);
-        for (std::size_t p = 0; p < n; ++p)
-            states[p] = m_states[std::size_t(order->IndexAt(int(p)))];
-        m_states.swap(states);
-        m_focused = -1;
-        for (std::size_t p = 0; p < n && m_focused < 0; ++p)
-            if (m_states[p] & LVIS_FOCUSED)
-                m_focused = int(p);
+        order->Apply(m_states);
+        const auto focused = std::find_if(m_states.begin(), m_states.end(),
+                                          [](unsigned char state) { return (state & LVIS_FOCUSED) != 0; });
+        m_focused = focused == m_states.end() ? -1 : int(focused - m_states.begin());
     }
+    m_data = std::move(*order).TakeOrderedData(m_data);
     // A range of the selection is extended from the focus again, wherever the sort put it.
     m_anchor = m_focused;
     return true;

@@ -48,6 +48,29 @@ unsigned long long ExactKey(LPARAM data, int part, LPARAM)
     return bytes;
 }
 
+// A key whose first depth bytes all items share, followed by ExactKey's three bytes and the end: the
+// items tie that deep and are then told apart by their keys, or, deeper than the keys are read, by
+// the comparison.
+template <int Depth>
+unsigned long long DeepKey(LPARAM data, int part, LPARAM)
+{
+    unsigned char bytes[Depth + 4] = {};
+    std::fill_n(bytes, Depth, 0x41);
+    const unsigned long long exact = ExactKey(data, 0, 0);
+    for (int k = 0; k < 3; ++k)
+        bytes[Depth + k] = (unsigned char)(exact >> (56 - 8 * k));
+    unsigned long long key = 0;
+    for (std::size_t at = std::size_t(part) * 8; at < std::size_t(part) * 8 + 8; ++at)
+        key = (key << 8) | (at < sizeof bytes ? bytes[at] : 0);
+    return key;
+}
+
+template <int Depth>
+void SortByDeepKey(ListViewItems& items, int* calls)
+{
+    items.SortByKey({&CompareKeys, &DeepKey<Depth>, reinterpret_cast<LPARAM>(calls)});
+}
+
 // A key that never ends and never differs: every order is left to the comparison.
 unsigned long long BlindKey(LPARAM, int, LPARAM)
 {
@@ -69,6 +92,11 @@ const Method kMethods[] = {
      [](ListViewItems& items, int* calls) {
          items.SortByKey({&CompareKeys, &BlindKey, reinterpret_cast<LPARAM>(calls)});
      }},
+    {"KeysTiedFor5Bytes", &SortByDeepKey<5>},
+    {"KeysTiedFor8Bytes", &SortByDeepKey<8>},
+    {"KeysTiedFor13Bytes", &SortByDeepKey<13>},
+    {"KeysTiedFor17Bytes", &SortByDeepKey<17>},
+    {"KeysTiedFor40Bytes", &SortByDeepKey<40>},
 };
 
 struct Shape {
@@ -84,44 +112,51 @@ const Shape kShapes[] = {
     {"AllEqual", [](int, int, std::mt19937&) { return 7; }},
 };
 
-TEST(ListViewItemsTest, SortingGivesTheStableOrderAndTheFlagsTravel)
+// Sorts count items of shape by method and checks the order and, when flagged, that every third
+// item stays selected and the middle one focused; otherwise no item may come out with a flag.
+void CheckSort(const Method& method, const Shape& shape, int count, bool flagged)
 {
-    for (const Method& method : kMethods) {
-        SCOPED_TRACE(method.name);
-        for (const Shape& shape : kShapes) {
-            for (int count : {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 100, 257, 1000, 4099}) {
-                std::mt19937 random{unsigned(count)};
-                ListViewItems items;
-                for (int p = 0; p < count; ++p)
-                    items.Insert(p, Data(shape.key(p, count, random), p));
-                // Every third item selected, one focused.
-                for (int p = 0; p < count; p += 3)
-                    items.SetState(p, LVIS_SELECTED, LVIS_SELECTED);
-                const int focusedPosition = count / 2;
-                if (count > 0)
-                    items.SetState(focusedPosition, LVIS_FOCUSED, LVIS_FOCUSED);
+    SCOPED_TRACE(testing::Message() << method.name << ", " << shape.name << ", " << count << " items"
+                                    << (flagged ? ", flagged" : ""));
+    std::mt19937 random{unsigned(count)};
+    ListViewItems items;
+    for (int p = 0; p < count; ++p)
+        items.Insert(p, Data(shape.key(p, count, random), p));
+    const int focusedPosition = flagged ? count / 2 : -1;
+    if (flagged) {
+        for (int p = 0; p < count; p += 3)
+            items.SetState(p, LVIS_SELECTED, LVIS_SELECTED);
+        if (count > 0)
+            items.SetState(focusedPosition, LVIS_FOCUSED, LVIS_FOCUSED);
+    }
 
-                std::vector<LPARAM> expected = DataOf(items);
-                std::stable_sort(expected.begin(), expected.end(), [](LPARAM a, LPARAM b) { return (a >> 32) < (b >> 32); });
-                int calls = 0;
-                method.sort(items, &calls);
+    std::vector<LPARAM> expected = DataOf(items);
+    std::stable_sort(expected.begin(), expected.end(), [](LPARAM a, LPARAM b) { return (a >> 32) < (b >> 32); });
+    int calls = 0;
+    method.sort(items, &calls);
 
-                ASSERT_EQ(DataOf(items), expected) << shape.name << " " << count;
-                int selected = 0;
-                for (int i = 0; i < items.Count(); ++i) {
-                    const int position = int(items.Data(i) & 0xFFFFFFFF);
-                    EXPECT_EQ(items.IsSelected(i), position % 3 == 0) << shape.name << " " << count << " at " << i;
-                    if (items.IsSelected(i))
-                        ++selected;
-                    if (position == focusedPosition) {
-                        EXPECT_EQ(items.Focused(), i) << shape.name << " " << count;
-                    }
-                }
-                EXPECT_EQ(items.SelectedCount(), selected);
-                EXPECT_EQ(items.Focused() == -1, count == 0);
-            }
+    ASSERT_EQ(DataOf(items), expected);
+    int selected = 0;
+    for (int i = 0; i < items.Count(); ++i) {
+        const int position = int(items.Data(i) & 0xFFFFFFFF);
+        EXPECT_EQ(items.IsSelected(i), flagged && position % 3 == 0) << "at " << i;
+        if (items.IsSelected(i))
+            ++selected;
+        if (position == focusedPosition) {
+            EXPECT_EQ(items.Focused(), i);
         }
     }
+    EXPECT_EQ(items.SelectedCount(), selected);
+    EXPECT_EQ(items.Focused() == -1, count == 0 || !flagged);
+}
+
+TEST(ListViewItemsTest, SortingGivesTheStableOrderAndTheFlagsTravel)
+{
+    for (const Method& method : kMethods)
+        for (const Shape& shape : kShapes)
+            for (int count : {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 100, 128, 129, 257, 1000, 2049, 2065, 4099})
+                for (bool flagged : {true, false})
+                    CheckSort(method, shape, count, flagged);
 }
 
 } // namespace
