@@ -4,7 +4,9 @@
 #include "Mbcs.h"
 #include "RecordPool.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 constexpr std::size_t kNameField = 10;
@@ -17,6 +19,71 @@ constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;
 #endif
+
+// A save formats every record, and after a sort it meets them in any order: the library's string
+// functions, whose way through a short text depends on where it lies in memory, then cost two to
+// three times what they cost in file order. The texts are short: they are read and copied here in
+// two words that may overlap.
+template <typename Word>
+Word Load(const char* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+template <typename Word>
+bool HoldsZeroByte(Word word)
+{
+    constexpr Word kOnes = Word(~Word(0)) / 0xFF;
+    return ((word - kOnes) & ~word & Word(kOnes << 7)) != 0;
+}
+
+// Whether the size bytes at text, 4 to 16 of them, hold a NUL.
+bool ShortTextHoldsNul(const char* text, std::size_t size)
+{
+    if (size >= 8)
+        return HoldsZeroByte(Load<std::uint64_t>(text)) || HoldsZeroByte(Load<std::uint64_t>(text + size - 8));
+    return HoldsZeroByte(Load<std::uint32_t>(text)) || HoldsZeroByte(Load<std::uint32_t>(text + size - 4));
+}
+
+// The bytes of text before its first NUL, at most size.
+std::size_t LengthBeforeNul(const char* text, std::size_t size)
+{
+    if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i)
+            if (text[i] == '\0')
+                return i;
+        return size;
+    }
+    if (size <= 16 && !ShortTextHoldsNul(text, size))
+        return size;
+    const void* nul = std::memchr(text, 0, size);
+    return nul ? std::size_t(static_cast<const char*>(nul) - text) : size;
+}
+
+template <typename Word>
+void CopyInTwoWords(char* out, const char* text, std::size_t size)
+{
+    const Word head = Load<Word>(text);
+    const Word tail = Load<Word>(text + size - sizeof(Word));
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + size - sizeof(Word), &tail, sizeof tail);
+}
+
+void CopyBytes(char* out, const char* text, std::size_t size)
+{
+    if (size > 16)
+        std::memcpy(out, text, size);
+    else if (size >= 8)
+        CopyInTwoWords<std::uint64_t>(out, text, size);
+    else if (size >= 4)
+        CopyInTwoWords<std::uint32_t>(out, text, size);
+    else if (size >= 2)
+        CopyInTwoWords<std::uint16_t>(out, text, size);
+    else if (size == 1)
+        *out = *text;
+}
 
 RecordPool& Pool()
 {
@@ -81,22 +148,29 @@ bool CAccessPoint::DropsSeparatorByte(std::string_view line)
 
 CString CAccessPoint::Format() const
 {
-    CString line;
-    Format(line);
-    return line;
+    std::string line(FormatCapacity(), ' ');
+    line.resize(FormatTo(line.data()));
+    return CString(std::move(line));
 }
 
-void CAccessPoint::Format(CString& line) const
+std::size_t CAccessPoint::FormatCapacity() const
+{
+    return kTelOffset + m_strTel.str().size();
+}
+
+std::size_t CAccessPoint::FormatTo(char* out) const
 {
     // Each text ends at its first NUL, as with "%-10.10s %s": a NUL in a phone book would end that
     // line's text on reading and could merge the line with the next one.
     // The name field and the separator: the name's first 10 bytes, then spaces.
-    char field[kNameField + 1];
-    const std::size_t nameLength = ::strnlen(m_strName.GetString(), kNameField);
-    std::memcpy(field, m_strName.GetString(), nameLength);
-    std::memset(field + nameLength, ' ', sizeof field - nameLength);
-    line.SetString(field, int(sizeof field));
-    line += m_strTel.GetString();
+    const std::string& name = m_strName.str();
+    const std::size_t nameLength = LengthBeforeNul(name.data(), std::min(name.size(), kNameField));
+    std::memset(out, ' ', kTelOffset);
+    CopyBytes(out, name.data(), nameLength);
+    const std::string& tel = m_strTel.str();
+    const std::size_t telLength = LengthBeforeNul(tel.data(), tel.size());
+    CopyBytes(out + kTelOffset, tel.data(), telLength);
+    return kTelOffset + telLength;
 }
 
 CString CAccessPoint::GetText(int column) const

@@ -41,8 +41,10 @@ public:
     static bool DropsSeparatorByte(std::string_view line);
     // The line for this record without line end: the name cut or padded to 10 bytes, a space, the number.
     CString Format() const;
-    // The same line written into line, in the storage it already has.
-    void Format(CString& line) const;
+    // The most bytes Format's line can have: what FormatTo needs room for.
+    std::size_t FormatCapacity() const;
+    // Writes Format's line at out, which has room for FormatCapacity() bytes; returns its length.
+    std::size_t FormatTo(char* out) const;
     // The text of a list column: 0 the name, 1 the number, anything else empty.
     CString GetText(int column) const;
     // Compares the texts of a column by character codes: -1, 0 or +1.

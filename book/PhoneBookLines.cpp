@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
 // After a sort the records lie anywhere in memory: each is asked of the source, and of the memory, a
 // fixed distance before its line is written, so that many are on their way at once.
 constexpr std::size_t kAhead = 64;
+constexpr std::size_t kBlockBytes = std::size_t(1) << 18;
+constexpr std::string_view kLineEnd = "\r\n";
 } // namespace
 
 std::size_t ReadPhoneBook(CArchive& ar, RecordSink& sink)
@@ -36,16 +41,25 @@ void WritePhoneBook(CArchive& ar, RecordSource& source)
     };
     for (std::size_t i = 0; i < std::min(kAhead, count); ++i)
         askFor(i);
-    // One line's storage for every record.
-    CString line;
+    // The lines are formatted side by side and handed to the archive a block at a time.
+    std::vector<char> block(kBlockBytes);
+    std::size_t used = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const CAccessPoint* record = ahead[i % kAhead];
         if (i + kAhead < count)
             askFor(i + kAhead);
-        if (record) {
-            record->Format(line);
-            line += "\r\n";
-            ar.WriteString(line);
+        if (!record)
+            continue;
+        const std::size_t room = record->FormatCapacity() + kLineEnd.size();
+        if (block.size() - used < room) {
+            ar.Write(block.data(), UINT(used));
+            used = 0;
+            if (block.size() < room)
+                block.resize(room);
         }
+        used += record->FormatTo(block.data() + used);
+        std::memcpy(block.data() + used, kLineEnd.data(), kLineEnd.size());
+        used += kLineEnd.size();
     }
+    ar.Write(block.data(), UINT(used));
 }

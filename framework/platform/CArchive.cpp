@@ -63,15 +63,25 @@ BOOL CArchive::ReadString(CString& line)
 
 void CArchive::WriteString(LPCTSTR text)
 {
-    std::size_t size = std::strlen(text);
+    Write(text, UINT(std::strlen(text)));
+}
+
+void CArchive::Write(const void* data, UINT size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    if (size >= m_buffer.size()) {
+        Flush();
+        m_file->Write(bytes, size);
+        return;
+    }
     while (size > 0) {
         if (m_end == m_buffer.size())
             Flush();
-        const std::size_t chunk = std::min(size, m_buffer.size() - m_end);
-        std::memcpy(m_buffer.data() + m_end, text, chunk);
+        const std::size_t chunk = std::min(std::size_t(size), m_buffer.size() - m_end);
+        std::memcpy(m_buffer.data() + m_end, bytes, chunk);
         m_end += chunk;
-        text += chunk;
-        size -= chunk;
+        bytes += chunk;
+        size -= UINT(chunk);
     }
 }
 

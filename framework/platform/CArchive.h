@@ -36,6 +36,9 @@ public:
     BOOL LastLineCutAtNul() const { return m_cutAtNul; }
     // Writes the text without its terminating NUL; raises CFileException when the file cannot take it.
     void WriteString(LPCTSTR text);
+    // Writes size bytes; a block at least as large as the buffer goes to the file as it is, after what
+    // the buffer holds. Raises CFileException when the file cannot take them.
+    void Write(const void* data, UINT size);
 
     // Hands what is buffered to the file.
     void Flush();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct ParseCase {
@@ -84,6 +88,36 @@ INSTANTIATE_TEST_SUITE_P(Records, FormatTest,
         FormatCase{"NulEndsTheNumber", "Osaka", std::string("06\0\r\n99", 7), "Osaka      06"},
         FormatCase{"NulFirstGivesEmptyTexts", std::string("\0X", 2), std::string("\0X", 2), "           "}),
     [](const auto& info) { return info.param.name; });
+
+// The texts of every length up to a few words, each without a NUL and with one at every place: the
+// line is always what "%-10.10s %s" makes of the two texts as C strings.
+TEST(AccessPointTest, FormatOfEveryShortLengthIsThePrintfLineOfItsTexts)
+{
+    auto textsOf = [](std::size_t length) {
+        std::vector<std::string> texts;
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text += char('A' + i % 26);
+        texts.push_back(text);
+        for (std::size_t nul = 0; nul < length; ++nul) {
+            texts.push_back(text);
+            texts.back()[nul] = '\0';
+        }
+        return texts;
+    };
+    for (std::size_t nameLength = 0; nameLength <= 18; ++nameLength)
+        for (const std::string& name : textsOf(nameLength))
+            for (std::size_t telLength = 0; telLength <= 34; ++telLength)
+                for (const std::string& tel : textsOf(telLength)) {
+                    CAccessPoint record;
+                    record.m_strName = CString(name);
+                    record.m_strTel = CString(tel);
+                    char expected[64];
+                    std::snprintf(expected, sizeof expected, "%-10.10s %s", name.c_str(), tel.c_str());
+                    ASSERT_EQ(record.Format().str(), expected) << nameLength << " " << telLength;
+                    ASSERT_LE(std::size_t(record.Format().GetLength()), record.FormatCapacity());
+                }
+}
 
 TEST(AccessPointTest, FormatThenParseNormalisesOnceAndThenChangesNothing)
 {

@@ -139,6 +139,21 @@ TEST_F(PhoneBookLinesTest, ARecordHoldingANulIsWrittenAsOneWholeLineAmongTheOthe
     EXPECT_EQ(sink.TextsSoFar(), (Texts{{"TOKYO", "03-1111"}, {"NA", "03"}, {"OSAKA", "06-2222"}}));
 }
 
+TEST_F(PhoneBookLinesTest, LinesOfAnyLengthAreWrittenWholeHoweverTheyFallOnTheWritesBetweenThem)
+{
+    // Over a hundred thousand lines of every short length, as many megabytes of lines are written
+    // in blocks, with numbers longer than any block among them.
+    QByteArray expected;
+    const std::string longNumber(3 << 20, '7');
+    for (int i = 0; i < 120000; ++i) {
+        const std::string name(std::size_t(i % 13), char('A' + i % 26));
+        const std::string tel = i % 40000 == 39999 ? longNumber : std::string(std::size_t(i % 31), char('0' + i % 10));
+        source.records.push_back(Record(name.c_str(), tel.c_str()));
+        expected += QByteArray::fromStdString(source.records.back()->Format().str()) + "\r\n";
+    }
+    EXPECT_TRUE(Write() == expected);
+}
+
 TEST_F(PhoneBookLinesTest, AnEmptySourceWritesAnEmptyFile)
 {
     EXPECT_EQ(Write(), QByteArray());

@@ -48,8 +48,8 @@ protected:
     {
         AfxSetModalTestMode(true);
         doc.AddView(&view);
-        // Enough records for several full buffers of the archive.
-        for (int i = 0; i < 20000; ++i)
+        // Enough records for several blocks of lines.
+        for (int i = 0; i < 40000; ++i)
             view.Add(("AP" + std::to_string(i)).c_str(), ("03-" + std::to_string(1000000 + i)).c_str());
         env.WriteFile("R4.tel", kOldBytes);
         doc.SetPathName("R4.tel");

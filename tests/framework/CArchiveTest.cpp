@@ -98,6 +98,29 @@ TEST(ArchiveTest, WritesTheTextWithoutTerminatingNulAcrossManyBuffers)
     EXPECT_EQ(env.ReadFile("R4.tel").toStdString(), expected);
 }
 
+TEST(ArchiveTest, BlocksSmallerAndLargerThanTheBufferKeepTheirPlaceAmongTheText)
+{
+    // Blocks around the 1024-byte buffer's size go through it or past it; either way the file holds
+    // everything in the order written.
+    TestEnvironment env;
+    std::string expected;
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open("R4.tel", CFile::modeCreate | CFile::modeWrite));
+        CArchive archive(&file, CArchive::store, 1024);
+        char fill = 'a';
+        for (UINT size : {1u, 1023u, 1024u, 1025u, 0u, 5000u, 700u, 700u}) {
+            const std::string block(size, fill++);
+            archive.WriteString("|");
+            archive.Write(block.data(), size);
+            expected += "|" + block;
+        }
+        archive.Close();
+        file.Close();
+    }
+    EXPECT_EQ(env.ReadFile("R4.tel").toStdString(), expected);
+}
+
 TEST(ArchiveTest, AReadErrorTravelsAsAFileException)
 {
     TestEnvironment env;
