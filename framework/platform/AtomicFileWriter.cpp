@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;
 constexpr int kNameAttempts = 100;
+constexpr std::size_t kWriteBackBytes = std::size_t(8) << 20;
 
 std::string DirectoryOf(const std::string& path)
 {
@@ -73,6 +74,8 @@ AtomicFileWriter::~AtomicFileWriter()
 int AtomicFileWriter::Begin(const std::string& path)
 {
     Discard();
+    m_written = 0;
+    m_writeBackStart = 0;
     AfxFailWritesPastTheSizeLimit();
     if (int error = ResolveLinks(path, m_target))
         return error;
@@ -161,8 +164,20 @@ int AtomicFileWriter::Write(const void* data, std::size_t size)
             return EIO;
         p += n;
         size -= std::size_t(n);
+        m_written += std::size_t(n);
     }
+    StartWriteBack();
     return 0;
+}
+
+// A large file reaches the disk while the rest of it is still being made, so that the sync before
+// the rename waits only for the last part. The sync reports every failure; this is a request only.
+void AtomicFileWriter::StartWriteBack()
+{
+    if (m_written - m_writeBackStart < kWriteBackBytes)
+        return;
+    AfxFileLayer().StartWriteBack(m_fd, off_t(m_writeBackStart), off_t(m_written - m_writeBackStart));
+    m_writeBackStart = m_written;
 }
 
 int AtomicFileWriter::Commit()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -81,6 +82,31 @@ TEST_F(CFileSaveTest, NothingOfTheSaveIsVisibleWhileItIsUnderWay)
     };
     SaveInThreeWrites("R4.tel", newBytes);
     EXPECT_EQ(looks, 3);
+}
+
+TEST_F(CFileSaveTest, ALargeFileGoesToTheDiskPartByPartAndARefusalChangesNothing)
+{
+    // Forty writes of a megabyte: the disk is asked for what is written, in order, while the rest
+    // follows; that it refuses is no failure of the save, whose sync decides.
+    FaultyFileLayer layer;
+    layer.writeBackError = EIO;
+    const std::string megabyte(1 << 20, 'm');
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open("R4.tel", CFile::modeCreate | CFile::modeWrite));
+        for (int i = 0; i < 40; ++i)
+            file.Write(megabyte.data(), UINT(megabyte.size()));
+        file.Close();
+    }
+    EXPECT_EQ(QFileInfo(target).size(), 40 << 20);
+    ASSERT_GE(layer.writeBacks.size(), 2u);
+    off_t next = 0;
+    for (const auto& [offset, count] : layer.writeBacks) {
+        EXPECT_EQ(offset, next);
+        EXPECT_GT(count, 0);
+        next = offset + count;
+    }
+    EXPECT_LE(next, off_t(40) << 20);
 }
 
 TEST_F(CFileSaveTest, AnAbandonedSaveLeavesTheOldFile)

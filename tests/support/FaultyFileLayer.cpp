@@ -51,6 +51,12 @@ int FaultyFileLayer::Fsync(int fd)
     return fsyncError ? Fail(fsyncError) : FileLayer::Fsync(fd);
 }
 
+int FaultyFileLayer::StartWriteBack(int fd, off_t offset, off_t count)
+{
+    writeBacks.emplace_back(offset, count);
+    return writeBackError ? Fail(writeBackError) : FileLayer::StartWriteBack(fd, offset, count);
+}
+
 int FaultyFileLayer::Close(int fd)
 {
     const int result = FileLayer::Close(fd);

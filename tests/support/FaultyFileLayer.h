@@ -5,6 +5,8 @@
 #include "FileLayer.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class FaultyFileLayer : public FileLayer {
 public:
@@ -21,6 +23,8 @@ public:
     int linkError = 0;
     int closeError = 0;
     int renameError = 0;
+    // Asking the disk to start writing a range fails with this.
+    int writeBackError = 0;
     // Opening a file for reading fails with this.
     int readOpenError = 0;
     // Makes the unnamed temporary files of O_TMPFILE unavailable, as on file systems without them.
@@ -30,11 +34,14 @@ public:
 
     int writes = 0;
     int reads = 0;
+    // The ranges the disk was asked to start writing, as offset and length, in the order asked.
+    std::vector<std::pair<off_t, off_t>> writeBacks;
 
     int Open(const char* path, int flags, mode_t mode) override;
     ssize_t Read(int fd, void* buffer, size_t count) override;
     ssize_t Write(int fd, const void* buffer, size_t count) override;
     int Fsync(int fd) override;
+    int StartWriteBack(int fd, off_t offset, off_t count) override;
     int Close(int fd) override;
     int Linkat(int oldDirFd, const char* oldPath, int newDirFd, const char* newPath, int flags) override;
     int Rename(const char* oldPath, const char* newPath) override;

@@ -38,11 +38,15 @@ private:
     int OpenNamedTemporary();
     int LinkUnnamedTemporary();
     int KeepOwnerAndMode(const struct stat& old);
+    void StartWriteBack();
     void RemoveTemporary();
     void SyncDirectory();
     std::string TemporaryName() const;
 
     int m_fd = -1;
+    // The bytes written so far, and how many of them the disk has been asked to take already.
+    std::size_t m_written = 0;
+    std::size_t m_writeBackStart = 0;
     std::string m_target;
     std::string m_directory;
     // The temporary's name once it has one: from the start where unnamed files are not supported,

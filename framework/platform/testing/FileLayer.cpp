@@ -33,6 +33,11 @@ int FileLayer::Fsync(int fd)
     return ::fsync(fd);
 }
 
+int FileLayer::StartWriteBack(int fd, off_t offset, off_t count)
+{
+    return ::sync_file_range(fd, offset, count, SYNC_FILE_RANGE_WRITE);
+}
+
 int FileLayer::Close(int fd)
 {
     return ::close(fd);

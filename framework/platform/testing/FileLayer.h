@@ -15,6 +15,9 @@ public:
     virtual ssize_t Read(int fd, void* buffer, size_t count);
     virtual ssize_t Write(int fd, const void* buffer, size_t count);
     virtual int Fsync(int fd);
+    // sync_file_range() with SYNC_FILE_RANGE_WRITE: starts writing the range to the disk, waits for
+    // nothing.
+    virtual int StartWriteBack(int fd, off_t offset, off_t count);
     virtual int Close(int fd);
     virtual int Fstat(int fd, struct stat* status);
     virtual int Stat(const char* path, struct stat* status);
