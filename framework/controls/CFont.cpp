@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 #include <algorithm>
@@ -82,6 +83,18 @@ bool LogFontFromBytes(const QByteArray& bytes, LOGFONTA& lf)
     return true;
 }
 
+namespace {
+// The faces of the program's resources that this machine lacks, each with the installed face that
+// stands in for it. A font is made with that face at once: asked for a face it does not have, Qt
+// would first ask fontconfig for a whole list of fallback faces, for every size and script, before
+// it came to the substitute.
+QHash<QString, QString>& StandIns()
+{
+    static QHash<QString, QString> standIns;
+    return standIns;
+}
+} // namespace
+
 void AfxInstallFontSubstitutes()
 {
     static bool done = false;
@@ -95,14 +108,19 @@ void AfxInstallFontSubstitutes()
                 return QString::fromUtf8(c);
         return fallback;
     };
+    auto substitute = [&](const QString& face, const QString& installed) {
+        QFont::insertSubstitution(face, installed);
+        if (!families.contains(face))
+            StandIns().insert(face, installed);
+    };
     const QString mono = pick({"IPAGothic", "IPAゴシック", "DejaVu Sans Mono", "Liberation Mono"},
                               QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     const QString gothicP = pick({"IPAPGothic", "IPAPゴシック", "IPAGothic"}, mono);
-    QFont::insertSubstitution(QStringLiteral("FixedSys"), mono);
-    QFont::insertSubstitution(QStringLiteral("Fixedsys"), mono);
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), mono);
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), gothicP);
-    QFont::insertSubstitution(QString::fromUtf8("ＭＳ 明朝"), mono);
+    substitute(QStringLiteral("FixedSys"), mono);
+    substitute(QStringLiteral("Fixedsys"), mono);
+    substitute(QString::fromUtf8("ＭＳ ゴシック"), mono);
+    substitute(QString::fromUtf8("ＭＳ Ｐゴシック"), gothicP);
+    substitute(QString::fromUtf8("ＭＳ 明朝"), mono);
 }
 
 HFONT CreateFontIndirectA(const LOGFONTA* lf)
@@ -113,7 +131,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* lf)
     if (face.isEmpty() && lf->lfHeight == 0)
         return nullptr;
     AfxInstallFontSubstitutes();
-    QFont font(face);
+    QFont font(StandIns().value(face, face));
     if (lf->lfHeight != 0)
         font.setPixelSize(int(std::clamp<qint64>(qAbs(qint64(lf->lfHeight)), 1, INT_MAX)));
     if (lf->lfWeight > 0 && lf->lfWeight <= 1000)
