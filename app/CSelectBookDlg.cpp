@@ -57,7 +57,7 @@ void CSelectBookDlg::OnSelchangeBookList()
 
 void CSelectBookDlg::OnDblclkBookList()
 {
-    PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), reinterpret_cast<LPARAM>(m_lbBooks.GetSafeHwnd()));
+    PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), LPARAM(m_lbBooks.GetSafeHwnd().Number()));
 }
 
 void CSelectBookDlg::OnOK()

@@ -71,7 +71,7 @@ ProgramSession::ProgramSession() : m_previousDirectory(CurrentDirectory())
 
 void ProgramSession::ShowWindow()
 {
-    QWidget* window = m_app->m_pMainWnd->GetSafeHwnd();
+    QWidget* window = m_app->m_pMainWnd->Widget();
     window->resize(800, 600);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -113,7 +113,7 @@ CKolvarView* ProgramSession::View() const
 
 QTableView* ProgramSession::Table() const
 {
-    return static_cast<QTableView*>(View()->GetSafeHwnd());
+    return static_cast<QTableView*>(View()->Widget());
 }
 
 int ProgramSession::Count() const

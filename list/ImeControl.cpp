@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ImeControl.h"
 
-#include "InputMethod.h"
+#include "WindowInputContext.h"
 
 void SetImeOpen(HWND window, BOOL open)
 {

@@ -9,19 +9,29 @@ ControlHost& ControlHost::Instance()
     return *host;
 }
 
+HWND ControlHost::Handle(const QWidget* widget) const
+{
+    return m_calls.handle ? m_calls.handle(widget) : nullptr;
+}
+
 LRESULT ControlHost::Send(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return m_calls.send ? m_calls.send(hWnd, message, wParam, lParam) : 0;
 }
 
-HWND ControlHost::Parent(HWND hWnd) const
+LRESULT ControlHost::SendToWindowOf(const QWidget* widget, UINT message, WPARAM wParam, LPARAM lParam) const
 {
-    return m_calls.parent ? m_calls.parent(hWnd) : nullptr;
+    return Send(Handle(widget), message, wParam, lParam);
 }
 
-int ControlHost::ControlId(HWND hWnd) const
+HWND ControlHost::Parent(const QWidget* widget) const
 {
-    return m_calls.controlId ? m_calls.controlId(hWnd) : 0;
+    return m_calls.parent ? m_calls.parent(Handle(widget)) : nullptr;
+}
+
+int ControlHost::ControlId(const QWidget* widget) const
+{
+    return m_calls.controlId ? m_calls.controlId(Handle(widget)) : 0;
 }
 
 void ControlHost::Report(const QString& reason) const

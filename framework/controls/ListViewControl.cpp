@@ -373,10 +373,11 @@ LRESULT ListViewControl::Notify(NMHDR& header, int code)
 
 LRESULT ListViewControl::Notify(NMHDR& header, int code, UINT id)
 {
-    header.hwndFrom = this;
+    const ControlHost& host = ControlHost::Instance();
+    header.hwndFrom = host.Handle(this);
     header.idFrom = id;
     header.code = code;
-    return ControlHost::Instance().Send(this, WM_REFLECT_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+    return host.Send(header.hwndFrom, WM_REFLECT_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
 }
 
 std::string_view ListViewControl::CellBytes(int row, int subItem, char* buffer, int size, UINT id)
@@ -625,7 +626,9 @@ void ListViewControl::contextMenuEvent(QContextMenuEvent* e)
     // A menu asked for from the keyboard has no position.
     const LPARAM where = e->reason() == QContextMenuEvent::Keyboard ? PackPoint(-1, -1)
                                                                     : PackPoint(e->globalPos().x(), e->globalPos().y());
-    AfxCallHandler([&] { ControlHost::Instance().Send(this, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(static_cast<QWidget*>(this)), where); });
+    const ControlHost& host = ControlHost::Instance();
+    const HWND hWnd = host.Handle(this);
+    AfxCallHandler([&] { host.Send(hWnd, WM_CONTEXTMENU, hWnd.Number(), where); });
 }
 
 void ListViewControl::ScheduleFlush()

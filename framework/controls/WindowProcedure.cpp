@@ -17,8 +17,9 @@ void NotifyParent(QWidget* control, UINT code)
         return;
     const ControlHost& host = ControlHost::Instance();
     const WORD id = WORD(host.ControlId(control));
+    const auto from = LPARAM(host.Handle(control).Number());
     // The person's action comes from the window system, where no caller could handle an exception.
-    AfxCallHandler([&] { host.Send(parent, WM_COMMAND, MAKEWPARAM(id, WORD(code)), reinterpret_cast<LPARAM>(control)); });
+    AfxCallHandler([&] { host.SendToWindowOf(parent, WM_COMMAND, MAKEWPARAM(id, WORD(code)), from); });
 }
 
 LRESULT CopyTextToBuffer(const CString& text, WPARAM size, LPARAM buffer)

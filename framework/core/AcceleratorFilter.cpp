@@ -67,7 +67,7 @@ UINT AcceleratorFilter::CommandOf(const QKeyEvent* key) const
 
 bool AcceleratorFilter::BelongsToFrame(const QWidget* widget) const
 {
-    const QWidget* frameWidget = m_frame->GetSafeHwnd();
+    const QWidget* frameWidget = m_frame->Widget();
     if (!widget || !frameWidget)
         return false;
     const QWidget* window = widget->window();

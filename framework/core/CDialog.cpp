@@ -39,7 +39,7 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
 CDialog::~CDialog()
 {
     // The window goes with the object; the objects of its controls forget it first.
-    if (QWidget* window = GetSafeHwnd()) {
+    if (QWidget* window = Widget()) {
         for (CWnd* wnd : WindowsOf(*this))
             wnd->Detach();
         delete window;
@@ -62,7 +62,7 @@ BOOL CDialog::BuildWindow(UINT nIDTemplate, CWnd* pParentWnd)
     const DialogBuilder builder(*dialogTemplate, m_font);
     QWidget* owner = AfxGetOwnerWindow(pParentWnd);
     Attach(builder.Build(owner, m_controls));
-    AfxCenterOverOwner(GetSafeHwnd(), owner);
+    AfxCenterOverOwner(Widget(), owner);
     SetFont(&m_font, FALSE);
     if (SendMessage(WM_INITDIALOG))
         FocusFirstTabStop();
@@ -82,14 +82,14 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::FocusFirstTabStop()
 {
-    QWidget* window = GetSafeHwnd();
+    QWidget* window = Widget();
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->isHidden())
             continue;
         w->setFocus(Qt::TabFocusReason);
         // An edit field that gets the focus this way has its whole text selected.
-        if (qobject_cast<EditControl*>(w))
-            ::SendMessage(w, EM_SETSEL, 0, -1);
+        if (CWnd* field = FromWidget(w); field && qobject_cast<EditControl*>(w))
+            field->SendMessage(EM_SETSEL, 0, -1);
         return;
     }
 }
@@ -100,7 +100,7 @@ int CDialog::DoModal()
         return -1;
     // OnInitDialog may already have ended the dialog.
     if (!m_bEnded)
-        AfxExecModal(static_cast<QDialog*>(GetSafeHwnd()));
+        AfxExecModal(static_cast<QDialog*>(Widget()));
     DestroyWindow();
     return m_nModalResult;
 }
@@ -110,7 +110,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     m_nIDTemplate = nIDTemplate;
     if (!BuildWindow(nIDTemplate, pParentWnd))
         return FALSE;
-    new AboveOwner(GetSafeHwnd(), GetSafeHwnd()->parentWidget());
+    new AboveOwner(Widget(), Widget()->parentWidget());
     return TRUE;
 }
 
@@ -155,7 +155,7 @@ void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
     m_bEnded = true;
-    if (auto* window = static_cast<QDialog*>(GetSafeHwnd()))
+    if (auto* window = static_cast<QDialog*>(Widget()))
         window->done(nResult);
 }
 
@@ -183,13 +183,14 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CDialog::AttachControl(HWND hwnd, CWnd& rControl)
 {
-    if (CWnd* current = CWnd::FromHandle(hwnd)) {
-        current->Detach();
-        m_controls.erase(std::remove_if(m_controls.begin(), m_controls.end(),
-                                        [current](const std::unique_ptr<CWnd>& c) { return c.get() == current; }),
-                         m_controls.end());
-    }
-    rControl.Attach(hwnd);
+    CWnd* current = CWnd::FromHandle(hwnd);
+    if (!current)
+        return;
+    QWidget* widget = current->Detach();
+    m_controls.erase(std::remove_if(m_controls.begin(), m_controls.end(),
+                                    [current](const std::unique_ptr<CWnd>& c) { return c.get() == current; }),
+                     m_controls.end());
+    rControl.Attach(widget);
 }
 
 int CDialog::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton)

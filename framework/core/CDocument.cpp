@@ -30,7 +30,7 @@ QWidget* DialogOwner()
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd ? app->m_pMainWnd->GetSafeHwnd() : nullptr;
+    return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void CDocument::OnCloseDocument()
     while (!m_views.empty()) {
         CView* view = m_views.front();
         // The view goes with its frame, the top-level window that holds it.
-        CWnd* frame = view->GetSafeHwnd() ? CWnd::FromHandle(view->GetSafeHwnd()->window()) : nullptr;
+        CWnd* frame = view->Widget() ? CWnd::FromWidget(view->Widget()->window()) : nullptr;
         if (frame)
             frame->DestroyWindow();
         else

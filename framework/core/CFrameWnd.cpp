@@ -129,14 +129,14 @@ CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() = default;
 
-FrameWidget* CFrameWnd::Widget() const
+FrameWidget* CFrameWnd::MainWidget() const
 {
-    return static_cast<FrameWidget*>(m_hWnd);
+    return static_cast<FrameWidget*>(Widget());
 }
 
 QMainWindow* CFrameWnd::GetMainWindow() const
 {
-    return Widget();
+    return MainWidget();
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreateContext* pContext)
@@ -189,7 +189,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
 
 void CFrameWnd::LoadMenu()
 {
-    QMenuBar* menuBar = Widget()->menuBar();
+    QMenuBar* menuBar = MainWidget()->menuBar();
     MenuItemAccessible::Install();
     for (const PopupMenuResource& popup : AfxGetResources().menu) {
         QMenu* menu = menuBar->addMenu(QString::fromUtf8(popup.text));
@@ -232,7 +232,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
 {
     if (!m_hWnd)
         return;
-    for (QMenu* menu : Widget()->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+    for (QMenu* menu : MainWidget()->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         UpdateMenu(menu);
     for (CControlBar* bar : ControlBars(*this))
         bar->OnUpdateCmdUI(this, TRUE);
@@ -292,7 +292,7 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
     CREATESTRUCT cs;
     cs.style = WS_CHILD | WS_VISIBLE | WS_BORDER;
     cs.x = cs.y = cs.cx = cs.cy = 0;
-    if (!view->Create(m_hWnd, cs)) {
+    if (!view->Create(Widget(), cs)) {
         // A view whose window exists deletes itself with it.
         if (view->GetSafeHwnd())
             view->DestroyWindow();
@@ -301,7 +301,7 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
         return nullptr;
     }
     view->SetDlgCtrlID(int(nID));
-    Widget()->setCentralWidget(view->GetSafeHwnd());
+    MainWidget()->setCentralWidget(view->Widget());
     if (pContext->m_pCurrentDoc)
         pContext->m_pCurrentDoc->AddView(view);
     return view;
@@ -309,7 +309,7 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
 
 CView* CFrameWnd::GetActiveView() const
 {
-    if (!m_pViewActive || !m_activeViewWidget || CWnd::FromHandle(m_activeViewWidget) != m_pViewActive)
+    if (!m_pViewActive || CWnd::FromHandle(m_hWndActiveView) != m_pViewActive)
         return nullptr;
     return m_pViewActive;
 }
@@ -317,7 +317,7 @@ CView* CFrameWnd::GetActiveView() const
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
 {
     m_pViewActive = pViewNew;
-    m_activeViewWidget = pViewNew ? pViewNew->GetSafeHwnd() : nullptr;
+    m_hWndActiveView = pViewNew ? pViewNew->GetSafeHwnd() : nullptr;
     if (pViewNew && bNotify)
         pViewNew->SetFocus();
 }
@@ -348,7 +348,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
 
 void CFrameWnd::ActivateFrame(int nCmdShow)
 {
-    QWidget* widget = m_hWnd;
+    QWidget* widget = Widget();
     if (!widget)
         return;
     if (nCmdShow == SW_HIDE) {
@@ -371,9 +371,9 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if (GetWindowText() != title)
         SetWindowText(title);
     // The view has no label of its own: screen readers name it by its document, as the caption does.
-    if (CView* view = GetActiveView(); view && view->GetSafeHwnd()) {
+    if (CView* view = GetActiveView(); view && view->Widget()) {
         CDocument* doc = view->GetDocument();
-        view->GetSafeHwnd()->setAccessibleName(doc ? cp932::ToUnicode(doc->GetTitle()) : QString());
+        view->Widget()->setAccessibleName(doc ? cp932::ToUnicode(doc->GetTitle()) : QString());
     }
 }
 
@@ -403,7 +403,7 @@ void CFrameWnd::OnDestroy()
     // The window's own events, the accelerators and the idle updates no longer reach the frame.
     m_accelerators.reset();
     m_connections.reset();
-    if (FrameWidget* widget = Widget())
+    if (FrameWidget* widget = MainWidget())
         widget->ReleaseFrame();
     CWnd::OnDestroy();
 }
@@ -430,14 +430,14 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
 
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, const RECT*)
 {
-    auto* toolBar = qobject_cast<QToolBar*>(pBar->GetSafeHwnd());
+    auto* toolBar = qobject_cast<QToolBar*>(pBar->Widget());
     if (!toolBar)
         return;
     const Qt::ToolBarAreas allowed = ToolBarAreas(pBar->GetDockStyle() & m_dwDockStyle);
     toolBar->setAllowedAreas(allowed);
     toolBar->setMovable(allowed != Qt::NoToolBarArea);
     toolBar->setFloatable(allowed != Qt::NoToolBarArea);
-    Widget()->addToolBar(ToolBarArea(pBar->GetBarStyle()), toolBar);
+    MainWidget()->addToolBar(ToolBarArea(pBar->GetBarStyle()), toolBar);
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const
@@ -450,7 +450,7 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) const
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
 {
-    if (QWidget* widget = pBar->GetSafeHwnd())
+    if (QWidget* widget = pBar->Widget())
         widget->setVisible(bShow != FALSE);
 }
 
@@ -459,7 +459,7 @@ BOOL CFrameWnd::OnBarCheck(UINT nID)
     CControlBar* bar = GetControlBar(nID);
     if (!bar)
         return FALSE;
-    ShowControlBar(bar, bar->GetSafeHwnd()->isHidden(), FALSE);
+    ShowControlBar(bar, bar->Widget()->isHidden(), FALSE);
     return TRUE;
 }
 
@@ -470,7 +470,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
         return;
     }
-    pCmdUI->SetCheck(!bar->GetSafeHwnd()->isHidden());
+    pCmdUI->SetCheck(!bar->Widget()->isHidden());
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
@@ -498,10 +498,10 @@ void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const
     if (!app || !m_hWnd)
         return;
     const CString section = CString(lpszProfileName) + "-Bars";
-    const QByteArray state = Widget()->saveState();
+    const QByteArray state = MainWidget()->saveState();
     app->WriteProfileBinary(section, kBarStateEntry, reinterpret_cast<const BYTE*>(state.constData()), UINT(state.size()));
     if (const CControlBar* statusBar = GetControlBar(kIdViewStatusBar))
-        app->WriteProfileInt(section, kStatusBarEntry, statusBar->GetSafeHwnd()->isHidden() ? 0 : 1);
+        app->WriteProfileInt(section, kStatusBarEntry, statusBar->Widget()->isHidden() ? 0 : 1);
 }
 
 void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
@@ -513,7 +513,7 @@ void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName)
     BYTE* data = nullptr;
     UINT bytes = 0;
     if (app->GetProfileBinary(section, kBarStateEntry, &data, &bytes)) {
-        Widget()->restoreState(QByteArray(reinterpret_cast<const char*>(data), qsizetype(bytes)));
+        MainWidget()->restoreState(QByteArray(reinterpret_cast<const char*>(data), qsizetype(bytes)));
         delete[] data;
     }
     if (CControlBar* statusBar = GetControlBar(kIdViewStatusBar)) {

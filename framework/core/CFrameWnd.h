@@ -6,7 +6,6 @@
 #include "CWnd.h"
 #include "RuntimeClass.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -18,6 +17,7 @@ class CDocument;
 class CView;
 class FrameWidget;
 class QMainWindow;
+class QObject;
 class QMenu;
 
 // What the document template hands to a new frame: the view to create and the document it shows.
@@ -114,11 +114,12 @@ protected:
 private:
     void LoadMenu();
     void UpdateMenu(QMenu* menu);
-    FrameWidget* Widget() const;
+    FrameWidget* MainWidget() const;
 
     CCreateContext* m_pCreateContext = nullptr;
     CView* m_pViewActive = nullptr;
-    QPointer<QWidget> m_activeViewWidget;
+    // Null once the view's window has ended, however the view went.
+    HWND m_hWndActiveView = nullptr;
     DWORD m_dwDockStyle = 0;
     // Connections to this object end with it, even while its window is still being deleted.
     std::unique_ptr<QObject> m_connections;

@@ -50,7 +50,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
-    auto* statusBar = qobject_cast<QStatusBar*>(m_hWnd);
+    auto* statusBar = qobject_cast<QStatusBar*>(Widget());
     if (!statusBar || nIDCount < 0)
         return FALSE;
     for (Pane& pane : m_panes)

@@ -96,7 +96,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource)
 {
-    auto* toolBar = qobject_cast<QToolBar*>(m_hWnd);
+    auto* toolBar = qobject_cast<QToolBar*>(Widget());
     const ToolbarResource* resource = AfxFindToolbar(nIDResource);
     if (!toolBar || !resource)
         return FALSE;

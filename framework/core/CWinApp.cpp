@@ -284,12 +284,12 @@ void CWinApp::WinHelp(DWORD, UINT)
 
 QWidget* AfxGetOwnerWindow(CWnd* pParentWnd)
 {
-    if (pParentWnd && pParentWnd->GetSafeHwnd())
-        return pParentWnd->GetSafeHwnd()->window();
+    if (pParentWnd && pParentWnd->Widget())
+        return pParentWnd->Widget()->window();
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd && app->m_pMainWnd->GetSafeHwnd())
-        return app->m_pMainWnd->GetSafeHwnd()->window();
+    if (app && app->m_pMainWnd && app->m_pMainWnd->Widget())
+        return app->m_pMainWnd->Widget()->window();
     return nullptr;
 }

@@ -7,54 +7,16 @@
 #include "Cp932.h"
 #include "MessageBox.h"
 #include "MessageQueue.h"
+#include "WindowHandles.h"
 #include "WindowProcedure.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
 #include <vector>
-
-// Maps each live window to its object. The last window looked up is remembered: messages come in
-// runs to one window, such as a file's records posted to the list.
-class CWndRegistry {
-public:
-    static void Insert(HWND hWnd, CWnd* wnd)
-    {
-        Forget();
-        Map().insert(hWnd, wnd);
-    }
-    static void Remove(HWND hWnd)
-    {
-        Forget();
-        Map().remove(hWnd);
-    }
-    static CWnd* Find(HWND hWnd)
-    {
-        if (hWnd != s_lastHandle) {
-            s_lastWnd = Map().value(hWnd, nullptr);
-            s_lastHandle = hWnd;
-        }
-        return s_lastWnd;
-    }
-
-private:
-    static QHash<HWND, CWnd*>& Map()
-    {
-        static QHash<HWND, CWnd*> map;
-        return map;
-    }
-    static void Forget()
-    {
-        s_lastHandle = nullptr;
-        s_lastWnd = nullptr;
-    }
-    static inline HWND s_lastHandle = nullptr;
-    static inline CWnd* s_lastWnd = nullptr;
-};
 
 namespace {
 const char* const kControlIdProperty = "kolvarControlId";
@@ -98,7 +60,8 @@ void ShowHandlerFailure(const QString& reason)
 
 // The controls, below the windows, reach them only through these.
 [[maybe_unused]] const bool kControlHostConnected = [] {
-    ControlHost::Instance().SetCalls({.send = [](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    ControlHost::Instance().SetCalls({.handle = WindowHandles::HandleOf,
+                                      .send = [](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
                                           return ::SendMessage(hWnd, message, wParam, lParam);
                                       },
                                       .parent = ParentWindowOf,
@@ -123,7 +86,7 @@ void CollectChildWindows(const QWidget* widget, ChildWindowDepth depth, std::vec
         auto* w = qobject_cast<QWidget*>(child);
         if (!w)
             continue;
-        CWnd* wnd = CWnd::FromHandle(w);
+        CWnd* wnd = CWnd::FromWidget(w);
         if (wnd)
             out.push_back(wnd);
         if (!wnd || depth == ChildWindowDepth::All)
@@ -137,8 +100,8 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd()
 {
-    if (m_hWnd) {
-        QWidget* widget = m_hWnd;
+    if (m_pWidget) {
+        QWidget* widget = m_pWidget;
         ForgetWindow();
         delete widget;
     }
@@ -146,37 +109,41 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandle(HWND hWnd)
 {
-    if (!hWnd)
-        return nullptr;
-    return CWndRegistry::Find(hWnd);
+    return WindowHandles::Window(hWnd);
+}
+
+CWnd* CWnd::FromWidget(const QWidget* widget)
+{
+    return FromHandle(WindowHandles::HandleOf(widget));
 }
 
 void CWnd::Attach(QWidget* widget)
 {
-    m_hWnd = widget;
+    m_hWnd = WindowHandles::Add(this, widget);
+    m_pWidget = widget;
     m_pProcedure = dynamic_cast<WindowProcedure*>(widget);
-    CWndRegistry::Insert(widget, this);
     QObject::connect(widget, &QObject::destroyed, widget, [this, widget] {
-        if (m_hWnd == widget)
+        if (m_pWidget == widget)
             ForgetWindow();
     });
 }
 
-HWND CWnd::Detach()
+QWidget* CWnd::Detach()
 {
-    HWND h = m_hWnd;
-    if (h) {
-        QObject::disconnect(h, &QObject::destroyed, h, nullptr);
+    QWidget* widget = m_pWidget;
+    if (widget) {
+        QObject::disconnect(widget, &QObject::destroyed, widget, nullptr);
         ForgetWindow();
     }
-    return h;
+    return widget;
 }
 
 void CWnd::ForgetWindow()
 {
-    CWndRegistry::Remove(m_hWnd);
+    WindowHandles::Remove(m_hWnd);
     CMessageQueue::Instance().TakeWindow(m_hWnd);
     m_hWnd = nullptr;
+    m_pWidget = nullptr;
     m_pProcedure = nullptr;
 }
 
@@ -209,23 +176,19 @@ BOOL CWnd::DestroyWindow()
 {
     if (!m_hWnd)
         return FALSE;
-    const QPointer<QWidget> widget = m_hWnd;
-    std::vector<CWnd*> windows{this};
-    const std::vector<CWnd*> children = ChildWindows(ChildWindowDepth::All);
-    windows.insert(windows.end(), children.begin(), children.end());
-    std::vector<HWND> handles;
-    for (const CWnd* wnd : windows)
-        handles.push_back(wnd->m_hWnd);
+    const QPointer<QWidget> widget = m_pWidget;
+    std::vector<HWND> handles{m_hWnd};
+    for (const CWnd* child : ChildWindows(ChildWindowDepth::All))
+        handles.push_back(child->m_hWnd);
     // A handler may end other windows of the tree (a view deletes the dialogs it holds), so each is
     // looked up by its handle again rather than reached through an object that may be gone.
-    const auto alive = [&](std::size_t i) { return CWnd::FromHandle(handles[i]) == windows[i]; };
-    for (std::size_t i = 0; i < windows.size(); ++i)
-        if (alive(i))
-            windows[i]->SendMessage(WM_DESTROY);
+    for (const HWND hWnd : handles)
+        if (CWnd* wnd = FromHandle(hWnd))
+            wnd->SendMessage(WM_DESTROY);
     std::vector<CWnd*> ended;
-    for (std::size_t i = 0; i < windows.size(); ++i)
-        if (alive(i))
-            ended.push_back(windows[i]);
+    for (const HWND hWnd : handles)
+        if (CWnd* wnd = FromHandle(hWnd))
+            ended.push_back(wnd);
     for (auto it = ended.rbegin(); it != ended.rend(); ++it)
         (*it)->Detach();
     for (auto it = ended.rbegin(); it != ended.rend(); ++it)
@@ -313,25 +276,25 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     switch (message) {
     case WM_SETTEXT:
-        if (m_hWnd)
-            m_hWnd->setWindowTitle(cp932::ToUnicode(std::string_view(reinterpret_cast<const char*>(lParam))));
+        if (m_pWidget)
+            m_pWidget->setWindowTitle(cp932::ToUnicode(std::string_view(reinterpret_cast<const char*>(lParam))));
         return TRUE;
     case WM_GETTEXTLENGTH:
     case WM_GETTEXT: {
         CString title;
-        if (m_hWnd)
-            cp932::FromUnicode(m_hWnd->windowTitle(), title);
+        if (m_pWidget)
+            cp932::FromUnicode(m_pWidget->windowTitle(), title);
         return message == WM_GETTEXT ? CopyTextToBuffer(title, wParam, lParam) : title.GetLength();
     }
     case WM_SETFONT:
-        if (m_hWnd) {
+        if (m_pWidget) {
             const auto font = reinterpret_cast<HFONT>(wParam);
-            m_hWnd->setFont(font ? font->font : QFont());
-            m_hWnd->setProperty(kFontProperty, QVariant::fromValue(reinterpret_cast<quintptr>(font)));
+            m_pWidget->setFont(font ? font->font : QFont());
+            m_pWidget->setProperty(kFontProperty, QVariant::fromValue(reinterpret_cast<quintptr>(font)));
         }
         return 0;
     case WM_GETFONT:
-        return m_hWnd ? LRESULT(m_hWnd->property(kFontProperty).value<quintptr>()) : 0;
+        return m_pWidget ? LRESULT(m_pWidget->property(kFontProperty).value<quintptr>()) : 0;
     default:
         return 0;
     }
@@ -353,47 +316,47 @@ CString CWnd::GetWindowText() const
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
-    if (!m_hWnd)
+    if (!m_pWidget)
         return FALSE;
-    const BOOL wasDisabled = !m_hWnd->isEnabled();
-    m_hWnd->setEnabled(bEnable != FALSE);
+    const BOOL wasDisabled = !m_pWidget->isEnabled();
+    m_pWidget->setEnabled(bEnable != FALSE);
     return wasDisabled;
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
-    if (!m_hWnd)
+    if (!m_pWidget)
         return FALSE;
-    const BOOL wasVisible = m_hWnd->isVisible();
-    m_hWnd->setVisible(nCmdShow != SW_HIDE);
+    const BOOL wasVisible = m_pWidget->isVisible();
+    m_pWidget->setVisible(nCmdShow != SW_HIDE);
     return wasVisible;
 }
 
 BOOL CWnd::IsWindowVisible() const
 {
-    return m_hWnd && m_hWnd->isVisible();
+    return m_pWidget && m_pWidget->isVisible();
 }
 
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = nullptr;
     if (QWidget* focused = QApplication::focusWidget())
-        previous = FromHandle(focused);
-    if (m_hWnd) {
+        previous = FromWidget(focused);
+    if (m_pWidget) {
         // The keyboard focus brings its window to the front, as when a person clicks into it.
-        if (QWidget* window = m_hWnd->window(); !window->isActiveWindow())
+        if (QWidget* window = m_pWidget->window(); !window->isActiveWindow())
             window->activateWindow();
-        m_hWnd->setFocus(Qt::OtherFocusReason);
+        m_pWidget->setFocus(Qt::OtherFocusReason);
     }
     return previous;
 }
 
 CWnd* CWnd::GetParent() const
 {
-    if (!m_hWnd)
+    if (!m_pWidget)
         return nullptr;
-    for (QWidget* p = m_hWnd->parentWidget(); p; p = p->parentWidget())
-        if (CWnd* wnd = FromHandle(p))
+    for (QWidget* p = m_pWidget->parentWidget(); p; p = p->parentWidget())
+        if (CWnd* wnd = FromWidget(p))
             return wnd;
     return nullptr;
 }
@@ -408,24 +371,25 @@ CFrameWnd* CWnd::GetParentFrame() const
 
 void CWnd::DragAcceptFiles(BOOL bAccept)
 {
-    if (m_hWnd)
-        m_hWnd->setAcceptDrops(bAccept != FALSE);
+    if (m_pWidget)
+        m_pWidget->setAcceptDrops(bAccept != FALSE);
 }
 
 int CWnd::GetDlgCtrlID() const
 {
-    return ::GetDlgCtrlID(m_hWnd);
+    return m_pWidget ? m_pWidget->property(kControlIdProperty).toInt() : 0;
 }
 
 int GetDlgCtrlID(HWND hWnd)
 {
-    return hWnd ? hWnd->property(kControlIdProperty).toInt() : 0;
+    const CWnd* wnd = CWnd::FromHandle(hWnd);
+    return wnd ? wnd->GetDlgCtrlID() : 0;
 }
 
 void CWnd::SetDlgCtrlID(int nID)
 {
-    if (m_hWnd)
-        m_hWnd->setProperty(kControlIdProperty, nID);
+    if (m_pWidget)
+        m_pWidget->setProperty(kControlIdProperty, nID);
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const
@@ -439,18 +403,18 @@ CWnd* CWnd::GetDlgItem(int nID) const
 std::vector<CWnd*> CWnd::ChildWindows(ChildWindowDepth depth) const
 {
     std::vector<CWnd*> windows;
-    if (m_hWnd)
-        CollectChildWindows(m_hWnd, depth, windows);
+    if (m_pWidget)
+        CollectChildWindows(m_pWidget, depth, windows);
     return windows;
 }
 
 void CWnd::GetWindowRect(RECT* rect) const
 {
-    if (!m_hWnd || !rect)
+    if (!m_pWidget || !rect)
         return;
     // A window's rectangle is its outer frame, measured the same way MoveWindow places it.
-    const QRect frame = m_hWnd->isWindow() ? m_hWnd->geometry().marginsAdded(FrameMargins(m_hWnd))
-                                           : QRect(m_hWnd->mapToGlobal(QPoint(0, 0)), m_hWnd->size());
+    const QRect frame = m_pWidget->isWindow() ? m_pWidget->geometry().marginsAdded(FrameMargins(m_pWidget))
+                                           : QRect(m_pWidget->mapToGlobal(QPoint(0, 0)), m_pWidget->size());
     rect->left = frame.left();
     rect->top = frame.top();
     rect->right = frame.left() + frame.width();
@@ -464,28 +428,28 @@ int AfxWindowPosition(int position)
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
-    if (!m_hWnd)
+    if (!m_pWidget)
         return;
-    if (m_hWnd->isWindow()) {
+    if (m_pWidget->isWindow()) {
         // Place the frame, not the client area, where the rectangle says.
-        const QMargins frame = FrameMargins(m_hWnd);
+        const QMargins frame = FrameMargins(m_pWidget);
         const int left = AfxWindowPosition(x);
         const int top = AfxWindowPosition(y);
         // A window that has no frame yet is placed by its client area; the frame then goes around it.
-        if (OwnFrameMargins(m_hWnd).isNull())
-            m_hWnd->move(left + frame.left(), top + frame.top());
+        if (OwnFrameMargins(m_pWidget).isNull())
+            m_pWidget->move(left + frame.left(), top + frame.top());
         else
-            m_hWnd->move(left, top);
+            m_pWidget->move(left, top);
         const int frameWidth = frame.left() + frame.right();
         const int frameHeight = frame.top() + frame.bottom();
         const QSize inner(width > frameWidth ? width - frameWidth : 0, height > frameHeight ? height - frameHeight : 0);
         // The program may resize a window that the person cannot.
-        if (m_hWnd->minimumSize() == m_hWnd->maximumSize())
-            m_hWnd->setFixedSize(inner);
+        if (m_pWidget->minimumSize() == m_pWidget->maximumSize())
+            m_pWidget->setFixedSize(inner);
         else
-            m_hWnd->resize(inner);
+            m_pWidget->resize(inner);
     } else {
-        m_hWnd->setGeometry(x, y, width, height);
+        m_pWidget->setGeometry(x, y, width, height);
     }
 }
 

@@ -11,6 +11,7 @@ class CFrameWnd;
 struct FontObject;
 using HFONT = FontObject*;
 
+class QWidget;
 class WindowProcedure;
 
 // How deep a walk over a window's child windows goes.
@@ -28,17 +29,21 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
-    // Null while the object has no window.
+    // Null while the object has no window; a new one each time the object takes a window.
     HWND m_hWnd = nullptr;
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // The widget of the object's window; null while it has none.
+    QWidget* Widget() const { return m_pWidget; }
 
-    // The object whose window this is, or null.
+    // The object whose window this is; null for a handle whose window has ended.
     static CWnd* FromHandle(HWND hWnd);
+    // The object whose window the widget is, or null.
+    static CWnd* FromWidget(const QWidget* widget);
 
     // Makes the widget this object's window (the object takes ownership of the widget).
     void Attach(QWidget* widget);
-    // Gives up the window without destroying it.
-    HWND Detach();
+    // Gives up the window without destroying it: its handle ends, and the widget is the caller's.
+    QWidget* Detach();
 
     // Dispatches at once through the message map, falling back to the default processing.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -88,7 +93,7 @@ protected:
 
 private:
     void ForgetWindow();
-    friend class CWndRegistry;
+    QWidget* m_pWidget = nullptr;
     // The message being dispatched, for Default().
     UINT m_currentMessage = 0;
     WPARAM m_currentWParam = 0;

@@ -32,7 +32,8 @@ HWND CDataExchange::PrepareCtrl(int nIDC)
 HWND CDataExchange::PrepareEditCtrl(int nIDC)
 {
     HWND hwnd = PrepareCtrl(nIDC);
-    m_bEditLastControl = qobject_cast<EditControl*>(hwnd) ? TRUE : FALSE;
+    const CWnd* control = CWnd::FromHandle(hwnd);
+    m_bEditLastControl = control && qobject_cast<EditControl*>(control->Widget()) ? TRUE : FALSE;
     return hwnd;
 }
 
@@ -64,8 +65,11 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
     if (rControl.GetSafeHwnd())
         return;
-    if (HWND hwnd = pDX->PrepareCtrl(nIDC))
+    if (HWND hwnd = pDX->PrepareCtrl(nIDC)) {
         pDX->m_pDlgWnd->AttachControl(hwnd, rControl);
+        // The control's window now has the handle its new object gave it.
+        pDX->m_hWndLastControl = rControl.GetSafeHwnd();
+    }
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)

@@ -103,7 +103,7 @@ protected:                                                                      
      }},
 #define ON_WM_CONTEXTMENU()                                                                            \
     {WM_CONTEXTMENU, 0, 0, [](CCmdTarget* t, WPARAM w, LPARAM l, void*) -> LRESULT {                   \
-         static_cast<ThisClass*>(t)->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(w)),        \
+         static_cast<ThisClass*>(t)->OnContextMenu(CWnd::FromHandle(HWND::FromNumber(w)),              \
                                                    CPoint(LONG(short(LOWORD(WPARAM(l)))),              \
                                                           LONG(short(HIWORD(WPARAM(l))))));            \
          return 0;                                                                                     \

@@ -9,6 +9,11 @@
 
 InputMethodContext::InputMethodContext(QWidget* field) : QObject(field), m_field(field) {}
 
+InputMethodContext* InputMethodContext::Of(const QWidget* field)
+{
+    return field ? field->findChild<InputMethodContext*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 bool InputMethodContext::AllowsInput() const
 {
     return m_open || AfxGetInputMethodSwitch();
@@ -76,16 +81,6 @@ void InputMethodContext::FocusOut()
 void InputMethodContext::ToggleKeyPressed()
 {
     SetOpen(!IsOpen());
-}
-
-HIMC ImmGetContext(HWND hWnd)
-{
-    return hWnd ? hWnd->findChild<InputMethodContext*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-BOOL ImmReleaseContext(HWND, HIMC context)
-{
-    return context ? TRUE : FALSE;
 }
 
 BOOL ImmGetOpenStatus(HIMC context)

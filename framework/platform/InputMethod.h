@@ -7,8 +7,8 @@
 // the input method's state, so that what the person switched with the input method's own keys
 // counts; a closed field then still lets the input method in, so that those keys reach it. Where
 // none can be switched, a closed field refuses the input method.
-// The calls are those of the original platform's input method manager: a field's context, its open
-// status, set and read.
+// The calls are those of the original platform's input method manager: a context's open status,
+// set and read (a window's context is the window layer's to find).
 #include "WinTypes.h"
 
 #include <QObject>
@@ -18,6 +18,8 @@ class InputMethodContext : public QObject {
 public:
     // Belongs to the field, as a child object.
     explicit InputMethodContext(QWidget* field);
+    // The context of the field; null for a widget that has none (anything but an edit field).
+    static InputMethodContext* Of(const QWidget* field);
 
     // Whether the field lets the input method in (what it answers to Qt::ImEnabled).
     bool AllowsInput() const;
@@ -53,8 +55,5 @@ private:
 
 using HIMC = InputMethodContext*;
 
-// Null for a window without an input method context (anything but an edit field).
-HIMC ImmGetContext(HWND hWnd);
-BOOL ImmReleaseContext(HWND hWnd, HIMC context);
 BOOL ImmGetOpenStatus(HIMC context);
 BOOL ImmSetOpenStatus(HIMC context, BOOL open);

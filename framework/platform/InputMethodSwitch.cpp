@@ -46,7 +46,7 @@ bool InputMethodSwitch::ServesWindow(const QWindow* window) const
 void InputMethodSwitch::ContextActivated()
 {
     m_servedWindow = QGuiApplication::focusWindow();
-    if (HIMC context = ImmGetContext(QApplication::focusWidget()))
+    if (InputMethodContext* context = InputMethodContext::Of(QApplication::focusWidget()))
         context->ContextActivated();
 }
 

@@ -2,9 +2,8 @@
 #pragma once
 // The window-system vocabulary the program is written in: scalar types, messages, notification codes
 // and flags. Numbers follow the original platform where the program or its files depend on them.
+#include <cstddef>
 #include <cstdint>
-
-class QWidget;
 
 using BOOL = int;
 using BYTE = std::uint8_t;
@@ -17,7 +16,26 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using LPCTSTR = const char*;
 using LPTSTR = char*;
-using HWND = QWidget*;
+
+// A window's handle: a number that names one window from the moment an object takes the window until
+// the window or its object ends, and is never given again while the program runs. A handle kept
+// after its window is gone therefore names nothing, never a window made later. Only the window layer
+// turns a handle into its window; a handle is no pointer and reaches nothing by itself.
+class HWND {
+public:
+    constexpr HWND() = default;
+    constexpr HWND(std::nullptr_t) {}
+    constexpr explicit operator bool() const { return m_number != 0; }
+    friend constexpr bool operator==(HWND, HWND) = default;
+
+    // How a handle travels in a message's parameter, such as WM_COMMAND's lParam.
+    constexpr std::uintptr_t Number() const { return m_number; }
+    static constexpr HWND FromNumber(std::uintptr_t number) { return HWND(number); }
+
+private:
+    constexpr explicit HWND(std::uintptr_t number) : m_number(number) {}
+    std::uintptr_t m_number = 0;
+};
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;

@@ -135,7 +135,7 @@ TEST_F(AccessibilityTest, AValueShownInADialogIsTheDescriptionOfItsNamedField)
 
 TEST_F(AccessibilityTest, TheListIsNamedByItsPhoneBookAndFollowsANewTitle)
 {
-    QWidget* list = View()->GetSafeHwnd();
+    QWidget* list = View()->Widget();
     EXPECT_EQ(AccessibleText(list), "R4.tel");
     AfxQueueModalAction([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     ChooseMenuItem(ID_FILE_NEW);
@@ -175,7 +175,7 @@ TEST_F(AccessibilityTest, MenuItemsAreNamedWithoutTheirKeyWhichIsTheirShortcut)
         {{"ﾃﾞｨﾚｸﾄﾘｰ設定...", ""}, {"ﾌｫﾝﾄの設定...", ""}},
         {{"ﾊﾞｰｼﾞｮﾝ情報...", ""}, {"ﾍﾙﾌﾟの表示...", ""}},
     };
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Frame()->GetSafeHwnd()->findChild<QMenuBar*>());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Frame()->Widget()->findChild<QMenuBar*>());
     ASSERT_TRUE(bar);
     ASSERT_EQ(bar->childCount(), int(expected.size()));
     for (int m = 0; m < bar->childCount(); ++m) {
@@ -201,7 +201,7 @@ TEST_F(AccessibilityTest, MenuItemsAreNamedWithoutTheirKeyWhichIsTheirShortcut)
 
 TEST_F(AccessibilityTest, TheMainWindowItsBarsAndTheStatusPanesAreNamed)
 {
-    QWidget* frame = Frame()->GetSafeHwnd();
+    QWidget* frame = Frame()->Widget();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Window);
     auto* toolBar = frame->findChild<QToolBar*>();
     ASSERT_TRUE(toolBar);

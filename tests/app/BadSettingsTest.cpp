@@ -68,7 +68,7 @@ protected:
         ASSERT_EQ(RecordCount(), 2);
         ASSERT_TRUE(CloseAndExit());
     }
-    QTableView* Table() const { return static_cast<QTableView*>(View()->GetSafeHwnd()); }
+    QTableView* Table() const { return static_cast<QTableView*>(View()->Widget()); }
     QRect OuterRect() const
     {
         CRect r;
@@ -241,7 +241,7 @@ protected:
         seen.font = Table()->font();
         // Into a pixmap of its own: a window as large as the stored rectangle is more than memory.
         QPixmap pixmap(400, 300);
-        Frame()->GetSafeHwnd()->render(&pixmap);
+        Frame()->Widget()->render(&pixmap);
         EXPECT_TRUE(CloseAndExit());
         return seen;
     }

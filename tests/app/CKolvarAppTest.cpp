@@ -93,8 +93,8 @@ TEST_F(CKolvarAppTest, RunShowsTheWindowUntilItIsClosedThenStoresTheSettings)
 {
     app = std::make_unique<StartedApp>(QStringList{});
     QTimer::singleShot(0, [this] {
-        EXPECT_TRUE(app->m_pMainWnd->GetSafeHwnd()->isVisible());
-        app->m_pMainWnd->GetSafeHwnd()->close();
+        EXPECT_TRUE(app->m_pMainWnd->Widget()->isVisible());
+        app->m_pMainWnd->Widget()->close();
     });
     EXPECT_EQ(app->Run(), 0);
     EXPECT_EQ(app->m_pMainWnd, nullptr);
@@ -143,7 +143,7 @@ TEST_P(DropTest, AFileDroppedIsOpenedAndNeverAnsweredWithMove)
     const DropCase& c = GetParam();
     const QString path = env.WriteFile(QStringLiteral("R5.tel"), "A          1\r\n");
     ASSERT_TRUE(Start());
-    QWidget* window = Frame()->GetSafeHwnd();
+    QWidget* window = Frame()->Widget();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     const QPoint at = window->rect().center();

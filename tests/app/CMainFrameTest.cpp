@@ -163,7 +163,7 @@ TEST_F(CMainFrameTest, FailedStartWritesNoRectangleAndNoBarState)
 TEST_F(CMainFrameTest, BarsAreBuiltAsTheCommandTableSays)
 {
     ASSERT_TRUE(Start());
-    auto* toolBar = qobject_cast<QToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->GetSafeHwnd());
+    auto* toolBar = qobject_cast<QToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->Widget());
     ASSERT_NE(toolBar, nullptr);
     auto* bar = static_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
     EXPECT_EQ(bar->GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC), DWORD(0x34));
@@ -173,7 +173,7 @@ TEST_F(CMainFrameTest, BarsAreBuiltAsTheCommandTableSays)
     EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
     CWnd* statusBar = Frame()->GetControlBar(AFX_IDW_STATUS_BAR);
     ASSERT_NE(statusBar, nullptr);
-    EXPECT_EQ(statusBar->GetSafeHwnd(), Frame()->GetMainWindow()->statusBar());
+    EXPECT_EQ(statusBar->Widget(), Frame()->GetMainWindow()->statusBar());
     EXPECT_TRUE(statusBar->IsWindowVisible());
 }
 
@@ -184,8 +184,8 @@ TEST_F(CMainFrameTest, HiddenBarsStayHiddenAtTheNextStart)
     Frame()->DispatchCommand(ID_VIEW_STATUS_BAR);
     ASSERT_TRUE(CloseAndExit());
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->GetSafeHwnd()->isHidden());
-    EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_STATUS_BAR)->GetSafeHwnd()->isHidden());
+    EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->Widget()->isHidden());
+    EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_STATUS_BAR)->Widget()->isHidden());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ BOOL StartFixture::Start(const QStringList& arguments)
 
 BOOL StartFixture::CloseAndExit()
 {
-    QWidget* window = app->m_pMainWnd ? app->m_pMainWnd->GetSafeHwnd() : nullptr;
+    QWidget* window = app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
     if (!window)
         return FALSE;
     QCloseEvent close;
@@ -98,7 +98,7 @@ void StartFixture::Store(const char* key, const QVariant& value) const
 
 void StartFixture::ChooseMenuItem(UINT id) const
 {
-    auto* window = qobject_cast<QMainWindow*>(Frame()->GetSafeHwnd());
+    auto* window = qobject_cast<QMainWindow*>(Frame()->Widget());
     for (QAction* title : window->menuBar()->actions())
         for (QAction* item : title->menu()->actions())
             if (AfxActionCommandId(item) == id) {

@@ -38,13 +38,13 @@ public:
 
 class BarStateTest : public FrameTest {
 protected:
-    QToolBar* ToolBar() const { return qobject_cast<QToolBar*>(Frame()->m_wndToolBar.GetSafeHwnd()); }
+    QToolBar* ToolBar() const { return qobject_cast<QToolBar*>(Frame()->m_wndToolBar.Widget()); }
 
     // Drags the toolbar by its handle out of the window, which makes it float.
     void DragOff() const
     {
         QToolBar* toolBar = ToolBar();
-        QWidget* frame = Frame()->GetSafeHwnd();
+        QWidget* frame = Frame()->Widget();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
         // The toolbar in its place in the window's layout.
         QCoreApplication::processEvents();
@@ -77,7 +77,7 @@ TEST_F(BarStateTest, WithNothingStoredTheToolbarIsDockedAtTheTopAndBothBarsShow)
     EXPECT_EQ(Frame()->GetMainWindow()->toolBarArea(ToolBar()), Qt::TopToolBarArea);
     EXPECT_FALSE(ToolBar()->isFloating());
     EXPECT_FALSE(ToolBar()->isHidden());
-    EXPECT_FALSE(Frame()->m_wndStatusBar.GetSafeHwnd()->isHidden());
+    EXPECT_FALSE(Frame()->m_wndStatusBar.Widget()->isHidden());
     EXPECT_EQ(ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(ToolBar()->isMovable());
 }
@@ -88,12 +88,12 @@ TEST_F(BarStateTest, HiddenBarsStayHidden)
     Frame()->ShowControlBar(&Frame()->m_wndStatusBar, FALSE, FALSE);
     Restart();
     EXPECT_TRUE(ToolBar()->isHidden());
-    EXPECT_TRUE(Frame()->m_wndStatusBar.GetSafeHwnd()->isHidden());
+    EXPECT_TRUE(Frame()->m_wndStatusBar.Widget()->isHidden());
 
     Frame()->ShowControlBar(&Frame()->m_wndStatusBar, TRUE, FALSE);
     Restart();
     EXPECT_TRUE(ToolBar()->isHidden());
-    EXPECT_FALSE(Frame()->m_wndStatusBar.GetSafeHwnd()->isHidden());
+    EXPECT_FALSE(Frame()->m_wndStatusBar.Widget()->isHidden());
 }
 
 TEST_F(BarStateTest, ToolbarDockedOnAnotherSideStaysThere)
@@ -109,7 +109,7 @@ TEST_F(BarStateTest, FloatingToolbarComesBackFloatingWithItsCaption)
     DragOff();
 
     Restart();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->GetSafeHwnd()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->Widget()));
     EXPECT_TRUE(ToolBar()->isFloating());
     EXPECT_FALSE(ToolBar()->isHidden());
     // Its caption: the window manager's, now that the toolbar is a framed tool window.
@@ -134,7 +134,7 @@ TEST_F(BarStateTest, AFloatingToolbarIsShownOnceWithItsCaptionAndStaysShown)
              DragOff();
              ToolBar()->close();
              Restart();
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->GetSafeHwnd()));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->Widget()));
              ASSERT_TRUE(ToolBar()->isHidden());
          },
          [this] { MenuItem(2, ID_VIEW_TOOLBAR)->trigger(); }},

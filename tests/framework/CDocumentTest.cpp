@@ -350,7 +350,7 @@ TEST_F(CDocumentTest, CloseDestroysTheViewsFrameAndThenEmptiesTheDocument)
     CWnd frame;
     frame.Attach(new QWidget);
     auto* view = new PlainView;
-    ASSERT_TRUE(view->Create(frame.GetSafeHwnd(), CREATESTRUCT{}));
+    ASSERT_TRUE(view->Create(frame.Widget(), CREATESTRUCT{}));
     doc.AddView(view);
 
     doc.OnCloseDocument();

@@ -21,12 +21,12 @@ public:
 // 1 holds 11; 2 sits inside a widget that has no object and holds 21; 3 has nothing inside.
 struct ChildWindowsFixture {
     IdWindow root{0, nullptr};
-    IdWindow first{1, root.GetSafeHwnd()};
-    IdWindow inFirst{11, first.GetSafeHwnd()};
-    QWidget* plain = new QWidget(root.GetSafeHwnd());
+    IdWindow first{1, root.Widget()};
+    IdWindow inFirst{11, first.Widget()};
+    QWidget* plain = new QWidget(root.Widget());
     IdWindow second{2, plain};
-    IdWindow inSecond{21, second.GetSafeHwnd()};
-    IdWindow third{3, root.GetSafeHwnd()};
+    IdWindow inSecond{21, second.Widget()};
+    IdWindow third{3, root.Widget()};
 };
 
 std::vector<int> IdsOf(const std::vector<CWnd*>& windows)

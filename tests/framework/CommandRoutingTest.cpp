@@ -72,7 +72,7 @@ TEST_F(CommandUpdateTest, ToolbarButtonsFollowTheirCommandsWhenIdle)
 TEST_F(CommandUpdateTest, ClickingAToolbarButtonRunsItsCommand)
 {
     Frame()->OnIdleUpdateCmdUI();
-    auto* toolBar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.GetSafeHwnd());
+    auto* toolBar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.Widget());
     QWidget* button = toolBar->widgetForAction(Frame()->m_wndToolBar.GetItemAction(1));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -81,8 +81,8 @@ TEST_F(CommandUpdateTest, ClickingAToolbarButtonRunsItsCommand)
 
 TEST_F(CommandUpdateTest, ViewMenuChecksFollowTheBarsAndTheItemsToggleThem)
 {
-    QWidget* toolBar = Frame()->m_wndToolBar.GetSafeHwnd();
-    QWidget* statusBar = Frame()->m_wndStatusBar.GetSafeHwnd();
+    QWidget* toolBar = Frame()->m_wndToolBar.Widget();
+    QWidget* statusBar = Frame()->m_wndStatusBar.Widget();
     OpenMenu(2);
     EXPECT_TRUE(MenuItem(2, ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(MenuItem(2, ID_VIEW_STATUS_BAR)->isChecked());

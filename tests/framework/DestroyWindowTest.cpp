@@ -44,8 +44,8 @@ END_MESSAGE_MAP()
 struct Tree {
     std::vector<std::string> heard;
     EndingWindow outer{"outer", nullptr, heard};
-    EndingWindow inner{"inner", outer.GetSafeHwnd(), heard};
-    EndingWindow innermost{"innermost", inner.GetSafeHwnd(), heard};
+    EndingWindow inner{"inner", outer.Widget(), heard};
+    EndingWindow innermost{"innermost", inner.Widget(), heard};
 };
 
 struct EndingCase {
@@ -65,7 +65,7 @@ class DestroyWindowTest : public ::testing::TestWithParam<EndingCase> {};
 TEST_P(DestroyWindowTest, TheTreeHearsItsEndOuterFirstAndGoesInnermostFirst)
 {
     Tree tree;
-    const QPointer<QWidget> widget = tree.outer.GetSafeHwnd();
+    const QPointer<QWidget> widget = tree.outer.Widget();
     GetParam().end(tree.outer);
     EXPECT_EQ(tree.heard, (std::vector<std::string>{"destroy outer", "destroy inner", "destroy innermost",
                                                     "gone innermost", "gone inner", "gone outer"}));

@@ -13,6 +13,7 @@
 #include "ModalAnswers.h"
 #include "ModalHook.h"
 #include "TestEnvironment.h"
+#include "WindowInputContext.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -202,7 +203,7 @@ TEST_F(DialogTest, TabVisitsTheTabStopsInTemplateOrder)
         for (int i = 0; i < 8; ++i) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_TRUE(focused);
-            visited.push_back(GetDlgCtrlID(focused));
+            visited.push_back(DlgCtrlIdOf(focused));
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -214,9 +215,9 @@ TEST_F(DialogTest, AStaticTextsMnemonicMovesTheFocusToTheNextControl)
 {
     Run(m_dlg, [](QWidget* dialog) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(GetDlgCtrlID(QApplication::focusWidget()), IDC_OTHER);
+        ASSERT_EQ(DlgCtrlIdOf(QApplication::focusWidget()), IDC_OTHER);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-        EXPECT_EQ(GetDlgCtrlID(QApplication::focusWidget()), IDC_NAME);
+        EXPECT_EQ(DlgCtrlIdOf(QApplication::focusWidget()), IDC_NAME);
         // Without prefix processing the '&' is text.
         auto* literal = DlgItem<QLabel>(dialog, IDC_LITERAL);
         EXPECT_EQ(literal->text(), QStringLiteral("A&B"));
@@ -473,7 +474,7 @@ TEST_F(DialogTest, RadioButtonsOfAGroupExcludeEachOther)
         // The arrow keys move the check within the group.
         QTest::keyClick(FindDlgItem(dialog, IDC_FIRST), Qt::Key_Down);
         EXPECT_EQ(m_dlg.GetCheckedRadioButton(IDC_FIRST, IDC_SECOND), IDC_SECOND);
-        EXPECT_EQ(GetDlgCtrlID(QApplication::focusWidget()), IDC_SECOND);
+        EXPECT_EQ(DlgCtrlIdOf(QApplication::focusWidget()), IDC_SECOND);
 
         m_dlg.CheckDlgButton(IDC_SECOND, BST_UNCHECKED);
         EXPECT_EQ(m_dlg.GetCheckedRadioButton(IDC_FIRST, IDC_SECOND), 0);
@@ -504,7 +505,7 @@ TEST_F(DialogTest, DialogItemTexts)
 TEST_F(DialogTest, AModelessDialogIsCreatedHiddenShownAndDestroyed)
 {
     ASSERT_TRUE(m_dlg.Create(IDD_TEST));
-    QPointer<QWidget> window = m_dlg.GetSafeHwnd();
+    QPointer<QWidget> window = m_dlg.Widget();
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(m_dlg.Create(IDD_TEST));
@@ -536,7 +537,7 @@ TEST_F(DialogTest, AnExceptionLeavingAControlsHandlerIsReportedAndTheDialogGoesO
 {
     ASSERT_TRUE(m_dlg.Create(IDD_TEST));
     m_dlg.ShowWindow(SW_SHOW);
-    QWidget* first = FindDlgItem(m_dlg.GetSafeHwnd(), IDC_FIRST);
+    QWidget* first = FindDlgItem(m_dlg.Widget(), IDC_FIRST);
     m_dlg.m_failClick = true;
     SeenMessageBox report;
     ClickNextMessageBoxButton(QMessageBox::Ok, &report);
@@ -545,7 +546,7 @@ TEST_F(DialogTest, AnExceptionLeavingAControlsHandlerIsReportedAndTheDialogGoesO
 
     m_dlg.m_failClick = false;
     m_dlg.m_events.clear();
-    QTest::mouseClick(FindDlgItem(m_dlg.GetSafeHwnd(), IDCANCEL), Qt::LeftButton);
+    QTest::mouseClick(FindDlgItem(m_dlg.Widget(), IDCANCEL), Qt::LeftButton);
     EXPECT_EQ(m_dlg.m_events, (Events{"OnCancel", "hidden"}));
     EXPECT_TRUE(m_dlg.DestroyWindow());
 }
@@ -558,10 +559,11 @@ TEST_F(DialogTest, EachEditFieldHasItsOwnInputMethodFlag)
         return query.value(Qt::ImEnabled).toBool();
     };
     Run(m_dlg, [&](QWidget* dialog) {
-        HWND name = FindDlgItem(dialog, IDC_NAME);
-        HWND other = FindDlgItem(dialog, IDC_OTHER);
+        QWidget* name = FindDlgItem(dialog, IDC_NAME);
+        QWidget* other = FindDlgItem(dialog, IDC_OTHER);
         ASSERT_EQ(QApplication::focusWidget(), name);
-        HIMC context = ImmGetContext(name);
+        const HWND nameWindow = m_dlg.GetDlgItem(IDC_NAME)->GetSafeHwnd();
+        HIMC context = ImmGetContext(nameWindow);
         ASSERT_TRUE(context);
         EXPECT_TRUE(ImmGetOpenStatus(context));
         EXPECT_TRUE(imEnabled());
@@ -569,7 +571,7 @@ TEST_F(DialogTest, EachEditFieldHasItsOwnInputMethodFlag)
         EXPECT_TRUE(ImmSetOpenStatus(context, FALSE));
         EXPECT_FALSE(ImmGetOpenStatus(context));
         EXPECT_FALSE(imEnabled());
-        ImmReleaseContext(name, context);
+        ImmReleaseContext(nameWindow, context);
 
         QTest::keyClick(name, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), other);
@@ -577,7 +579,7 @@ TEST_F(DialogTest, EachEditFieldHasItsOwnInputMethodFlag)
         QTest::keyClick(other, Qt::Key_Backtab);
         EXPECT_FALSE(imEnabled());
 
-        EXPECT_FALSE(ImmGetContext(FindDlgItem(dialog, IDOK)));
+        EXPECT_FALSE(ImmGetContext(m_dlg.GetDlgItem(IDOK)->GetSafeHwnd()));
         EXPECT_FALSE(ImmSetOpenStatus(nullptr, TRUE));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -628,7 +630,7 @@ TEST(DialogOwnerTest, TheMainWindowOrTheModalDialogAboveItOwnsADialogWithoutPare
 
     CDialog modeless(IDD_FIND);
     ASSERT_TRUE(modeless.Create(IDD_FIND));
-    EXPECT_EQ(modeless.GetSafeHwnd()->parentWidget(), mainWnd.GetSafeHwnd());
+    EXPECT_EQ(modeless.Widget()->parentWidget(), mainWnd.Widget());
     EXPECT_EQ(modeless.GetParent(), &mainWnd);
     modeless.DestroyWindow();
 
@@ -637,7 +639,7 @@ TEST(DialogOwnerTest, TheMainWindowOrTheModalDialogAboveItOwnsADialogWithoutPare
     QWidget* outerWindow = nullptr;
     AfxQueueModalAction([&](QWidget* outer) {
         outerWindow = outer;
-        EXPECT_EQ(outer->parentWidget(), mainWnd.GetSafeHwnd());
+        EXPECT_EQ(outer->parentWidget(), mainWnd.Widget());
         AfxQueueModalAction([&](QWidget* dialog) {
             inner = dialog->parentWidget();
             dialog->close();

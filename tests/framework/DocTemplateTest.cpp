@@ -40,13 +40,13 @@ TEST_F(DocTemplateTest, OpeningTheFileAlreadyOpenOnlyBringsTheWindowToTheFront)
     CDocument* doc = app.OpenDocumentFile(path.toUtf8().constData());
     ASSERT_NE(doc, nullptr);
     doc->SetModifiedFlag(TRUE); // unsaved changes stay, and no question is asked
-    Frame()->GetSafeHwnd()->showMinimized();
+    Frame()->Widget()->showMinimized();
 
     EXPECT_EQ(app.OpenDocumentFile("R4.tel"), doc);
     EXPECT_EQ(app.OpenDocumentFile("./sub/../R4.tel"), doc);
     EXPECT_EQ(TestDoc::s_opens, 1);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(Frame()->GetSafeHwnd()->isMinimized());
+    EXPECT_FALSE(Frame()->Widget()->isMinimized());
 }
 
 TEST_F(DocTemplateTest, NamesDifferingInLetterCaseAreDifferentFiles)

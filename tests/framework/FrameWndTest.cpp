@@ -27,7 +27,7 @@ TEST_F(FrameWndTest, TitleIsTheDocumentTitleThenTheApplicationTitle)
     const QString path = env.WriteFile(QStringLiteral("R4.tel"), "A 1\r\n");
     ASSERT_NE(app.OpenDocumentFile(path.toUtf8().constData()), nullptr);
     EXPECT_EQ(Frame()->GetWindowText(), Sjis("R4.tel - ポルメナ"));
-    EXPECT_TRUE(Frame()->GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(Frame()->Widget()->isVisible());
 }
 
 TEST_F(FrameWndTest, NewAndOpenReuseTheOneFrameDocumentAndView)
@@ -69,21 +69,21 @@ TEST_F(FrameWndTest, StatusBarHasTheFivePanesAndShowsLocksThatAreOn)
 
 TEST_F(FrameWndTest, ToolbarButtonsShowPromptAndTooltipOfTheirCommand)
 {
-    auto* toolBar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.GetSafeHwnd());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->GetSafeHwnd()));
+    auto* toolBar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->Widget()));
     QAction* save = Frame()->m_wndToolBar.GetItemAction(2);
     EXPECT_EQ(save->toolTip(), QString::fromUtf8("保存"));
     QWidget* button = toolBar->widgetForAction(save);
     QTest::mouseMove(button);
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("作業中のﾌｧｲﾙを保存"));
-    QTest::mouseMove(Frame()->GetActiveView()->GetSafeHwnd());
+    QTest::mouseMove(Frame()->GetActiveView()->Widget());
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ﾚﾃﾞｨ"));
 }
 
 TEST_F(FrameWndTest, DisabledToolbarButtonsShowPromptAndTooltipToo)
 {
-    auto* toolBar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.GetSafeHwnd());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->GetSafeHwnd()));
+    auto* toolBar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()->Widget()));
     Frame()->OnIdleUpdateCmdUI();
     QAction* remove = Frame()->m_wndToolBar.GetItemAction(6);
     ASSERT_FALSE(remove->isEnabled()) << "the test program has no handler for it";
@@ -95,7 +95,7 @@ TEST_F(FrameWndTest, DisabledToolbarButtonsShowPromptAndTooltipToo)
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("削除"));
     QToolTip::hideText();
-    QTest::mouseMove(Frame()->GetActiveView()->GetSafeHwnd());
+    QTest::mouseMove(Frame()->GetActiveView()->Widget());
     EXPECT_EQ(Frame()->m_wndStatusBar.GetPaneText(0), Sjis("ﾚﾃﾞｨ"));
 }
 
@@ -128,13 +128,13 @@ TEST_F(FrameWndTest, CloseBoxAsksTheDocumentAndCancelKeepsTheWindow)
     SeenMessageBox question;
     ClickNextMessageBoxButton(QMessageBox::Cancel, &question);
     QCloseEvent refused;
-    QApplication::sendEvent(Frame()->GetSafeHwnd(), &refused);
+    QApplication::sendEvent(Frame()->Widget(), &refused);
     EXPECT_TRUE(question.shown);
     ASSERT_NE(Frame(), nullptr);
-    EXPECT_TRUE(Frame()->GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(Frame()->Widget()->isVisible());
 
     ClickNextMessageBoxButton(QMessageBox::No);
-    QPointer<QWidget> window = Frame()->GetSafeHwnd();
+    QPointer<QWidget> window = Frame()->Widget();
     QCloseEvent accepted;
     QApplication::sendEvent(window, &accepted);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
@@ -182,9 +182,9 @@ TEST_F(FrameWndTest, FileDroppedOnTheWindowIsOpenedDirectly)
     const QString path = env.WriteFile(QStringLiteral("R5.tel"), "B 2\r\n");
     std::unique_ptr<QMimeData> data(FileUrls({path}));
     // Files are accepted only once the program says so.
-    EXPECT_FALSE(DragAndDrop(Frame()->GetSafeHwnd(), data.get()));
+    EXPECT_FALSE(DragAndDrop(Frame()->Widget(), data.get()));
     Frame()->DragAcceptFiles();
-    EXPECT_TRUE(DragAndDrop(Frame()->GetSafeHwnd(), data.get()));
+    EXPECT_TRUE(DragAndDrop(Frame()->Widget(), data.get()));
     ASSERT_EQ(app.opened.size(), 1u);
     EXPECT_EQ(TestDoc::s_opens, 1);
     EXPECT_EQ(Frame()->GetActiveDocument()->GetTitle(), Sjis("R5.tel"));
@@ -195,7 +195,7 @@ TEST_F(FrameWndTest, DropOfSomethingElseIsRefused)
     Frame()->DragAcceptFiles();
     QMimeData text;
     text.setText(QStringLiteral("R5.tel"));
-    EXPECT_FALSE(DragAndDrop(Frame()->GetSafeHwnd(), &text));
+    EXPECT_FALSE(DragAndDrop(Frame()->Widget(), &text));
     EXPECT_TRUE(app.opened.empty());
 }
 
@@ -209,7 +209,7 @@ TEST_F(FrameWndTest, DroppedNameCodePage932CannotHoldIsRefusedWithAMessage)
     });
     std::unique_ptr<QMimeData> data(FileUrls({path}));
     Frame()->DragAcceptFiles();
-    DragAndDrop(Frame()->GetSafeHwnd(), data.get());
+    DragAndDrop(Frame()->Widget(), data.get());
     EXPECT_TRUE(reported.contains(QString::fromUtf8("café.tel")));
     EXPECT_TRUE(app.opened.empty());
     EXPECT_EQ(Frame()->GetActiveDocument()->GetTitle(), Sjis("無題"));

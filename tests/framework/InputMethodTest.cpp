@@ -35,8 +35,8 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    static BOOL Status(QWidget* field) { return ImmGetOpenStatus(ImmGetContext(field)); }
-    static void SetStatus(QWidget* field, BOOL open) { ImmSetOpenStatus(ImmGetContext(field), open); }
+    static BOOL Status(QWidget* field) { return ImmGetOpenStatus(InputMethodContext::Of(field)); }
+    static void SetStatus(QWidget* field, BOOL open) { ImmSetOpenStatus(InputMethodContext::Of(field), open); }
 
     QWidget m_window;
     QWidget m_other;

@@ -102,7 +102,7 @@ protected:
     }
 
     CListCtrl& List() { return m_view->GetListCtrl(); }
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
     void Show()
     {
         m_parent.show();

@@ -111,7 +111,7 @@ protected:
     }
 
     CListCtrl& List() { return m_view->GetListCtrl(); }
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
 
     // The rows wholly in view with the list scrolled to the top.
     int Page()

@@ -43,7 +43,7 @@ protected:
     // Clicks the title of the menu in the menu bar; the menu, once it is on screen.
     QMenu* ClickMenuTitle(int index) const
     {
-        QWidget* window = Frame()->GetSafeHwnd();
+        QWidget* window = Frame()->Widget();
         if (!QTest::qWaitForWindowExposed(window))
             return nullptr;
         QMenuBar* bar = Frame()->GetMainWindow()->menuBar();
@@ -138,7 +138,7 @@ class AcceleratorTest : public FrameTest, public ::testing::WithParamInterface<A
 TEST_P(AcceleratorTest, KeyRunsItsCommandOrNothingAndNeverReachesTheView)
 {
     const AcceleratorCase& c = GetParam();
-    QWidget* view = View()->GetSafeHwnd();
+    QWidget* view = View()->Widget();
     view->setFocus();
     QTest::keyClick(view, c.key, c.modifiers);
     EXPECT_EQ(HandlerLog(), c.handled ? std::vector<std::string>{"file"} : std::vector<std::string>{});
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(CommandTable, AcceleratorTest, ::testing::ValuesIn(kAcc
 
 TEST_F(MenuTest, KeysOutsideTheAcceleratorTableReachTheView)
 {
-    QWidget* view = View()->GetSafeHwnd();
+    QWidget* view = View()->Widget();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Delete);
     QTest::keyClick(view, Qt::Key_Insert);

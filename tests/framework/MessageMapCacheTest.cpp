@@ -171,24 +171,35 @@ TEST(MessageMapCacheTest, TablesThatShareASlotKeepTheirOwnEntries)
     }
 }
 
-TEST(WindowRegistryTest, AWindowIsFoundOnlyWhileItsObjectHoldsIt)
+TEST(WindowRegistryTest, AHandleFindsItsWindowOnlyWhileItsObjectHoldsIt)
 {
     auto* first = new Base;
     auto* widget = new QWidget;
     first->Attach(widget);
-    EXPECT_EQ(CWnd::FromHandle(widget), first);
-    EXPECT_EQ(CWnd::FromHandle(widget), first);
-    // The same window with another object: the last lookup must not stand.
+    const HWND firstHandle = first->GetSafeHwnd();
+    EXPECT_EQ(CWnd::FromHandle(firstHandle), first);
+    EXPECT_EQ(CWnd::FromHandle(firstHandle), first);
+    EXPECT_EQ(CWnd::FromWidget(widget), first);
+    // The same widget with another object is another window: the first handle, just looked up,
+    // must not stand for it.
     EXPECT_EQ(first->Detach(), widget);
-    EXPECT_EQ(CWnd::FromHandle(widget), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(firstHandle), nullptr);
+    EXPECT_EQ(CWnd::FromWidget(widget), nullptr);
     Base second;
     second.Attach(widget);
-    EXPECT_EQ(CWnd::FromHandle(widget), &second);
+    const HWND secondHandle = second.GetSafeHwnd();
+    EXPECT_TRUE(secondHandle);
+    EXPECT_NE(secondHandle, firstHandle);
+    EXPECT_EQ(CWnd::FromHandle(firstHandle), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(secondHandle), &second);
+    EXPECT_EQ(CWnd::FromWidget(widget), &second);
     delete first;
     // A window that is gone is no one's.
     delete widget;
-    EXPECT_EQ(CWnd::FromHandle(widget), nullptr);
-    EXPECT_EQ(second.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(secondHandle), nullptr);
+    EXPECT_EQ(CWnd::FromWidget(widget), nullptr);
+    EXPECT_FALSE(second.GetSafeHwnd());
+    EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ struct WindowEnd {
 
 const WindowEnd kWindowEnds[] = {
     {"ObjectDeleted", [](Recorder*& wnd) { delete wnd; wnd = nullptr; }},
-    {"WidgetDeleted", [](Recorder*& wnd) { delete wnd->m_hWnd; }},
+    {"WidgetDeleted", [](Recorder*& wnd) { delete wnd->Widget(); }},
     {"Destroyed", [](Recorder*& wnd) { wnd->DestroyWindow(); }},
     {"Detached", [](Recorder*& wnd) { delete wnd->Detach(); }},
 };
@@ -139,24 +139,46 @@ TEST_P(WindowEndCaseTest, TheWindowTakesItsMessagesWithItAndTheirDisposerFreesWh
 INSTANTIATE_TEST_SUITE_P(Ends, WindowEndCaseTest, ::testing::ValuesIn(kWindowEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowEndTest, AWindowMadeWhereADestroyedOneWasReceivesNothingMeantForIt)
+// What a message can carry that only its disposer frees; counts the ones alive.
+struct Carried {
+    static inline int alive = 0;
+    Carried() { ++alive; }
+    ~Carried() { --alive; }
+    Carried(const Carried&) = delete;
+    Carried& operator=(const Carried&) = delete;
+};
+
+TEST_F(WindowEndTest, AWindowMadeInTheMemoryOfADestroyedOneGetsNothingMeantForItAndTheOldHandleNamesNothing)
 {
-    // The allocator tends to give the new window the memory of the one just deleted, handle and all.
-    int sameHandle = 0;
+    // The allocator gives the new window the old one's memory, object and widget alike, in most
+    // rounds of a release build (AddressSanitizer holds freed memory back, so there in none); the
+    // handle is what must tell them apart.
+    CMessageQueue::Instance().SetDisposer(UM_OTHER, [](WPARAM, LPARAM l) { delete reinterpret_cast<Carried*>(l); });
+    int sameAddress = 0;
     for (LPARAM round = 0; round < 1000; ++round) {
         auto* old = new Recorder;
+        const void* oldObject = old;
+        const QWidget* oldWidget = old->Widget();
         const HWND oldHandle = old->m_hWnd;
         old->PostMessage(UM_RECORD, 0, round);
-        old->PostMessage(UM_OTHER, 0, round);
+        old->PostMessage(UM_OTHER, 0, reinterpret_cast<LPARAM>(new Carried));
         old->DestroyWindow();
         delete old;
-        Recorder fresh;
-        sameHandle += fresh.m_hWnd == oldHandle;
+        auto* fresh = new Recorder;
+        sameAddress += static_cast<const void*>(fresh) == oldObject && fresh->Widget() == oldWidget;
+        ASSERT_NE(fresh->m_hWnd, oldHandle) << "round " << round;
+        ASSERT_EQ(CWnd::FromHandle(oldHandle), nullptr) << "round " << round;
+        EXPECT_EQ(::SendMessage(oldHandle, UM_RECORD, 0, -1), 0);
+        EXPECT_FALSE(::PostMessage(oldHandle, UM_RECORD, 0, -1));
         AfxDrainMessages();
-        ASSERT_TRUE(fresh.received.empty()) << "round " << round;
+        ASSERT_TRUE(fresh->received.empty()) << "round " << round;
+        // What the dropped message carried went with it.
+        ASSERT_EQ(Carried::alive, 0) << "round " << round;
+        delete fresh;
     }
+    CMessageQueue::Instance().SetDisposer(UM_OTHER, nullptr);
     EXPECT_EQ(g_disposed.size(), 1000u);
-    RecordProperty("RoundsAtTheSameHandle", sameHandle);
+    RecordProperty("RoundsInTheSameMemory", sameAddress);
 }
 
 TEST(MessageQueueTest, DiscardHandsBackWhatTheMessagesCarry)
@@ -216,7 +238,7 @@ public:
         if (l == 1)
             PostMessage(UM_RECORD, 0, 100);
         if (l == 3)
-            delete m_hWnd;
+            delete Widget();
         return 0;
     }
     DECLARE_MESSAGE_MAP()

@@ -3,6 +3,7 @@
 // input method composition and commits, texts, and each field's input method status once its focus
 // handler has run. run-ime-check.sh types into it through a real input method; Return on OK ends it.
 #include "CEditEntryDlg.h"
+#include "CWnd.h"
 #include "Cp932.h"
 #include "ImeControl.h"
 #include "InputMethodSwitch.h"
@@ -29,9 +30,10 @@ void Out(const QString& line)
 const char* FieldName(QObject* object)
 {
     auto* widget = qobject_cast<QLineEdit*>(object);
-    if (!widget)
+    const CWnd* field = widget ? CWnd::FromWidget(widget) : nullptr;
+    if (!field)
         return nullptr;
-    switch (GetDlgCtrlID(widget)) {
+    switch (field->GetDlgCtrlID()) {
     case IDC_ENTRY_NAME: return "name";
     case IDC_ENTRY_TEL: return "number";
     default: return nullptr;
@@ -42,7 +44,9 @@ QString Status(QWidget* field)
 {
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QApplication::sendEvent(field, &query);
-    QString status = QString("open=%1 takes-input-method=%2").arg(IsImeOpen(field)).arg(query.value(Qt::ImEnabled).toBool());
+    const CWnd* wnd = CWnd::FromWidget(field);
+    const BOOL open = IsImeOpen(wnd ? wnd->GetSafeHwnd() : nullptr);
+    QString status = QString("open=%1 takes-input-method=%2").arg(open).arg(query.value(Qt::ImEnabled).toBool());
     if (InputMethodSwitch* inputSwitch = AfxGetInputMethodSwitch()) {
         const std::optional<bool> active = inputSwitch->IsActive();
         status += QString(" fcitx5=%1").arg(active ? (*active ? "on" : "off") : "none");

@@ -211,7 +211,7 @@ TEST_F(EditEntryDlgTest, OkWritesBothTextsExactlyAsTypedAndCancelTouchesNothing)
 
 TEST_F(EditEntryDlgTest, TheNameFieldStartsWithTheInputMethodOnTheNumberFieldOffAndEachGetsBackItsState)
 {
-    auto nameStatus = [](QWidget* dialog) { return ImmGetOpenStatus(ImmGetContext(Name(dialog))); };
+    auto nameStatus = [](QWidget* dialog) { return ImmGetOpenStatus(InputMethodContext::Of(Name(dialog))); };
     // Every dialog starts afresh.
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);

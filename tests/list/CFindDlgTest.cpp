@@ -33,14 +33,14 @@ protected:
         AfxSetModalTestMode(true);
         m_app.SetRegistryKey("Morvel");
         m_main.Attach(new QWidget);
-        m_main.GetSafeHwnd()->resize(500, 400);
+        m_main.Widget()->resize(500, 400);
         m_app.m_pMainWnd = &m_main;
         m_view = new CKolvarView;
-        ASSERT_TRUE(m_view->Create(m_main.GetSafeHwnd(), CREATESTRUCT{}));
+        ASSERT_TRUE(m_view->Create(m_main.Widget(), CREATESTRUCT{}));
         m_view->MoveWindow(0, 0, 500, 400);
         m_view->OnInitialUpdate();
-        m_main.GetSafeHwnd()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.GetSafeHwnd()));
+        m_main.Widget()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.Widget()));
     }
     void TearDown() override
     {
@@ -101,7 +101,7 @@ protected:
         return rows;
     }
     int Focused() { return m_view->GetListCtrl().GetNextItem(-1, LVNI_FOCUSED); }
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
     void StorePlace(int left, int top, int right, int bottom)
     {
         m_app.WriteProfileInt("SerchWindow", "Left", left);
@@ -169,10 +169,10 @@ TEST_F(FindWindowTest, WithoutAStoredPlaceTheWindowOpensAsBuiltAndReopensWhereIt
 TEST_F(FindWindowTest, WithoutAStoredPlaceTheWindowOpensOverItsOwnerOnTheScreen)
 {
     Fill({"a"});
-    m_main.GetSafeHwnd()->move(150, 120);
+    m_main.Widget()->move(150, 120);
     QWidget* window = Open();
     ASSERT_TRUE(window);
-    const QRect owner = m_main.GetSafeHwnd()->frameGeometry();
+    const QRect owner = m_main.Widget()->frameGeometry();
     EXPECT_TRUE(owner.contains(window->frameGeometry().center())) << "not at the screen's corner";
     EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
     Cancel(window);
@@ -376,7 +376,7 @@ TEST_F(FindWindowTest, TheMainWindowStaysUsableWhileTheWindowIsOpen)
     ASSERT_TRUE(window);
     EXPECT_FALSE(static_cast<QDialog*>(window)->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(window->parentWidget(), m_main.GetSafeHwnd());
+    EXPECT_EQ(window->parentWidget(), m_main.Widget());
     ClickRow(Table(), 2);
     EXPECT_EQ(Selected(), std::vector<int>{2});
     Cancel(window);

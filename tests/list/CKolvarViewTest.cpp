@@ -140,7 +140,7 @@ protected:
             texts.push_back(At(i)->GetText(column).str());
         return texts;
     }
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
     CListCtrl& List() { return m_view->GetListCtrl(); }
     void StoreFont(const QByteArray& bytes)
     {

@@ -117,7 +117,7 @@ protected:
         });
     }
 
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
     CListCtrl& List() { return m_view->GetListCtrl(); }
     int Count() { return List().GetItemCount(); }
     CAccessPoint* At(int index) { return reinterpret_cast<CAccessPoint*>(List().GetItemData(index)); }

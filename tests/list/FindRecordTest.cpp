@@ -76,7 +76,7 @@ protected:
         return m_view->SendMessage(UM_FINDRECORD, flags, reinterpret_cast<LPARAM>(text));
     }
     CListCtrl& List() { return m_view->GetListCtrl(); }
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
     std::vector<int> Selected()
     {
         std::vector<int> rows;

@@ -74,7 +74,7 @@ protected:
             return {};
         return LogFontToBytes(lf);
     }
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
 
     TestEnvironment m_env;
     CWinApp m_app;

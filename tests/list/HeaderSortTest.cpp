@@ -48,7 +48,7 @@ public:
     }
 
     View& GetView() { return *m_view; }
-    QTableView* Table() { return static_cast<QTableView*>(m_view->GetSafeHwnd()); }
+    QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
     int Count() { return int(m_view->SendMessage(UM_GETCOUNT)); }
     CAccessPoint* At(int index)
     {

@@ -50,7 +50,7 @@ TEST(ListViewMeasure, DISABLED_AMillionRecords)
     view->OnInitialUpdate();
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    auto* table = static_cast<QTableView*>(view->GetSafeHwnd());
+    auto* table = static_cast<QTableView*>(view->Widget());
 
     Measure("post 10^6 UM_ADDRECORD", [&] {
         for (int i = 0; i < kRecords; ++i) {

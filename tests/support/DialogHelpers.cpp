@@ -15,9 +15,15 @@ QWidget* FindDlgItem(QWidget* dialog, int id)
     if (!dialog)
         return nullptr;
     for (QWidget* child : dialog->findChildren<QWidget*>())
-        if (CWnd::FromHandle(child) && GetDlgCtrlID(child) == id)
+        if (CWnd::FromWidget(child) && DlgCtrlIdOf(child) == id)
             return child;
     return nullptr;
+}
+
+int DlgCtrlIdOf(const QWidget* widget)
+{
+    const CWnd* wnd = CWnd::FromWidget(widget);
+    return wnd ? wnd->GetDlgCtrlID() : 0;
 }
 
 void TypeText(QWidget* widget, const QString& text)

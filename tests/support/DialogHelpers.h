@@ -10,6 +10,9 @@ class QWidget;
 // The control of the dialog window with that id, or null.
 QWidget* FindDlgItem(QWidget* dialog, int id);
 
+// The control id of the widget's window; 0 for a widget that is no window.
+int DlgCtrlIdOf(const QWidget* widget);
+
 template <class Widget>
 Widget* DlgItem(QWidget* dialog, int id)
 {

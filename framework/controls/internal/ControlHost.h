@@ -9,10 +9,14 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 class ControlHost : public QObject {
     Q_OBJECT
 public:
     struct Calls {
+        // The handle of the window whose widget this is; null for a widget that is no window.
+        HWND (*handle)(const QWidget* widget) = nullptr;
         LRESULT (*send)(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
         // The nearest window that holds hWnd, or null.
         HWND (*parent)(HWND hWnd) = nullptr;
@@ -24,10 +28,15 @@ public:
     static ControlHost& Instance();
     void SetCalls(const Calls& calls) { m_calls = calls; }
 
+    HWND Handle(const QWidget* widget) const;
     // 0 when no window of that handle answers.
     LRESULT Send(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    HWND Parent(HWND hWnd) const;
-    int ControlId(HWND hWnd) const;
+    // To the window whose widget this is, as a control tells its own window.
+    LRESULT SendToWindowOf(const QWidget* widget, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The nearest window that holds the window whose widget this is, or null.
+    HWND Parent(const QWidget* widget) const;
+    // The control id of the window whose widget this is; 0 for none.
+    int ControlId(const QWidget* widget) const;
     void Report(const QString& reason) const;
 
 signals:

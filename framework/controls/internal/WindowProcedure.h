@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class WindowProcedure {
 public:
     virtual ~WindowProcedure() = default;
