@@ -234,6 +234,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         return;
     for (QMenu* menu : MainWidget()->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         UpdateMenu(menu);
+    const KeyboardIndicators::Hold oneReading;
     for (CControlBar* bar : ControlBars(*this))
         bar->OnUpdateCmdUI(this, TRUE);
     OnUpdateFrameTitle(TRUE);
