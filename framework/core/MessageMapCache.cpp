@@ -3,11 +3,7 @@
 
 #include <cstdint>
 
-MessageMapCache& MessageMapCache::Instance()
-{
-    static MessageMapCache cache;
-    return cache;
-}
+constinit MessageMapCache MessageMapCache::s_instance;
 
 const AFX_MSGMAP_ENTRY* MessageMapCache::Search(const AFX_MSGMAP* map, UINT nMessage, int nCode, UINT nID)
 {
@@ -19,15 +15,8 @@ const AFX_MSGMAP_ENTRY* MessageMapCache::Search(const AFX_MSGMAP* map, UINT nMes
     return nullptr;
 }
 
-const AFX_MSGMAP_ENTRY* MessageMapCache::Find(const AFX_MSGMAP* map, UINT nMessage, int nCode, UINT nID)
+const AFX_MSGMAP_ENTRY* MessageMapCache::Remember(Slot& slot, const AFX_MSGMAP* map, UINT nMessage, int nCode, UINT nID)
 {
-    const auto key = std::uintptr_t(map) >> 4;
-    const std::size_t hash = std::size_t((key * 0x9E3779B97F4A7C15u) ^ (std::uint64_t(nMessage) * 0xC2B2AE3D27D4EB4Fu) ^
-                                         (std::uint64_t(std::uint32_t(nCode)) * 0x165667B19E3779F9u) ^
-                                         (std::uint64_t(nID) * 0x27D4EB2F165667C5u));
-    Slot& slot = m_slots[(hash >> 20) & (kSlots - 1)];
-    if (slot.map == map && slot.message == nMessage && slot.code == nCode && slot.id == nID)
-        return slot.entry;
     const AFX_MSGMAP_ENTRY* entry = Search(map, nMessage, nCode, nID);
     slot = Slot{map, nMessage, nCode, nID, entry};
     return entry;
