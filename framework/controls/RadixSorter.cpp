@@ -66,16 +66,36 @@ void RadixSorter::SortInPlace(std::span<std::uint64_t> values, int top)
     }
     StartsFromCounts(starts);
     auto end = [&](std::size_t bucket) { return bucket + 1 < kBuckets ? starts[bucket + 1] : values.size(); };
-    // Each value is swapped straight into the next free place of its bucket; a bucket is done when
-    // its next free place reaches the start of the following one.
+    // In rounds, each value not yet in place in a bucket is swapped into the next free place of its
+    // own bucket, taking the value from there; four at a time, since those swaps do not wait for
+    // each other. A round leaves only the values swapped in; once one bucket is left open, all
+    // that remain belong to it.
     std::array<std::size_t, kBuckets> next = starts;
-    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
-        while (next[bucket] < end(bucket)) {
-            std::uint64_t value = values[next[bucket]];
-            for (std::size_t digit = DigitOf(value, shift); digit != bucket; digit = DigitOf(value, shift))
-                std::swap(value, values[next[digit]++]);
-            values[next[bucket]++] = value;
+    std::array<std::size_t, kBuckets> open;
+    std::size_t openCount = 0;
+    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket)
+        if (next[bucket] < end(bucket))
+            open[openCount++] = bucket;
+    std::uint64_t* const base = values.data();
+    auto place = [&](std::uint64_t& value) { std::swap(value, base[next[DigitOf(value, shift)]++]); };
+    while (openCount > 1) {
+        std::size_t stillOpen = 0;
+        for (std::size_t k = 0; k < openCount; ++k) {
+            const std::size_t bucket = open[k];
+            std::uint64_t* it = base + next[bucket];
+            std::uint64_t* const last = base + end(bucket);
+            for (; last - it >= 4; it += 4) {
+                place(it[0]);
+                place(it[1]);
+                place(it[2]);
+                place(it[3]);
+            }
+            for (; it < last; ++it)
+                place(*it);
+            if (next[bucket] < end(bucket))
+                open[stillOpen++] = bucket;
         }
+        openCount = stillOpen;
     }
     if (shift == 0)
         return;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Sorts 64-bit values ascending, a byte at a time, with a bounded array beside them: a long array is
-// split by its highest bytes where it lies, each value swapped straight into its place (an American
+// split by its highest bytes where it lies, each value swapped into its byte's bucket (an American
 // flag sort), and only parts that fit the scratch array are sorted through it, from the lowest byte
 // up, which is faster. Equal values are alike, so the order among them cannot be seen. The scratch
 // array is kept for the next sort.
