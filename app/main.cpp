@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CKolvarApp.h"
+#include "FontConfigPreload.h"
 #include "KolvarResources.h"
 #include "PrintOnlyStart.h"
 #include "Translations.h"
@@ -10,8 +11,9 @@ CKolvarApp theApp;
 
 int main(int argc, char* argv[])
 {
-    AfxPrepareWindowSystem(argc, argv);
+    FontConfigPreload fonts(AfxPrepareWindowSystem(argc, argv));
     QApplication application(argc, argv);
+    fonts.Wait();
     QGuiApplication::setDesktopFileName(QStringLiteral("kolvar"));
     KolvarLoadResources();
     AfxInstallTranslations();

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
-  libx11-dev
+  libx11-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils x11-apps imagemagick

@@ -7,11 +7,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
-void AfxPrepareWindowSystem(int argc, char* argv[])
+bool AfxPrepareWindowSystem(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (CommandLine(arguments).EndsAtOnce() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!CommandLine(arguments).EndsAtOnce())
+        return true;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    return false;
 }

@@ -5,5 +5,6 @@
 // without one).
 
 // Called before the application object exists: for such a command line, and unless a platform is
-// chosen already, Qt starts on its offscreen platform, which needs no display.
-void AfxPrepareWindowSystem(int argc, char* argv[]);
+// chosen already, Qt starts on its offscreen platform, which needs no display. Returns true when the
+// program goes on to open its window.
+bool AfxPrepareWindowSystem(int argc, char* argv[]);
