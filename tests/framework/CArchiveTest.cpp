@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,37 +78,43 @@ TEST(ArchiveTest, LinesRunningOverTheBufferEndAreWhole)
     }
 }
 
+// What a storing archive with a 1024-byte buffer makes of the writes: the file's bytes.
+std::string WrittenBy(const TestEnvironment& env, const std::function<void(CArchive&)>& write)
+{
+    {
+        CFile file;
+        EXPECT_TRUE(file.Open("R4.tel", CFile::modeCreate | CFile::modeWrite));
+        CArchive archive(&file, CArchive::store, 1024);
+        EXPECT_TRUE(archive.IsStoring());
+        write(archive);
+        archive.Close();
+        file.Close();
+    }
+    return env.ReadFile("R4.tel").toStdString();
+}
+
 TEST(ArchiveTest, WritesTheTextWithoutTerminatingNulAcrossManyBuffers)
 {
     TestEnvironment env;
     std::string expected;
-    {
-        CFile file;
-        ASSERT_TRUE(file.Open("R4.tel", CFile::modeCreate | CFile::modeWrite));
-        CArchive archive(&file, CArchive::store, 1024);
-        EXPECT_TRUE(archive.IsStoring());
+    const std::string written = WrittenBy(env, [&](CArchive& archive) {
         for (int i = 0; i < 500; ++i) {
             const std::string line = "NAME" + std::to_string(i) + "     03-" + std::to_string(i) + "\r\n";
             archive.WriteString(line.c_str());
             expected += line;
         }
         archive.WriteString("");
-        archive.Close();
-        file.Close();
-    }
-    EXPECT_EQ(env.ReadFile("R4.tel").toStdString(), expected);
+    });
+    EXPECT_EQ(written, expected);
 }
 
 TEST(ArchiveTest, BlocksSmallerAndLargerThanTheBufferKeepTheirPlaceAmongTheText)
 {
-    // Blocks around the 1024-byte buffer's size go through it or past it; either way the file holds
+    // Blocks around the buffer's size go through it or past it; either way the file holds
     // everything in the order written.
     TestEnvironment env;
     std::string expected;
-    {
-        CFile file;
-        ASSERT_TRUE(file.Open("R4.tel", CFile::modeCreate | CFile::modeWrite));
-        CArchive archive(&file, CArchive::store, 1024);
+    const std::string written = WrittenBy(env, [&](CArchive& archive) {
         char fill = 'a';
         for (UINT size : {1u, 1023u, 1024u, 1025u, 0u, 5000u, 700u, 700u}) {
             const std::string block(size, fill++);
@@ -115,10 +122,8 @@ TEST(ArchiveTest, BlocksSmallerAndLargerThanTheBufferKeepTheirPlaceAmongTheText)
             archive.Write(block.data(), size);
             expected += "|" + block;
         }
-        archive.Close();
-        file.Close();
-    }
-    EXPECT_EQ(env.ReadFile("R4.tel").toStdString(), expected);
+    });
+    EXPECT_EQ(written, expected);
 }
 
 TEST(ArchiveTest, AReadErrorTravelsAsAFileException)
