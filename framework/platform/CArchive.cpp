@@ -31,6 +31,15 @@ std::string_view CArchive::LineText(std::string_view bytes, bool endedWithLineFe
 
 BOOL CArchive::ReadString(CString& line)
 {
+    std::string_view text;
+    if (!ReadLine(text))
+        return FALSE;
+    line.SetString(text.data(), int(text.size()));
+    return TRUE;
+}
+
+bool CArchive::ReadLine(std::string_view& line)
+{
     m_line.clear();
     bool consumed = false;
     bool ended = false;
@@ -42,12 +51,10 @@ BOOL CArchive::ReadString(CString& line)
         const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
         const std::size_t length = lineFeed ? std::size_t(lineFeed - begin) : available;
         if (lineFeed && m_line.empty()) {
-            // The usual case: the whole line lies in the buffer and is taken from there.
+            // The usual case: the whole line lies in the buffer and is read from there.
             m_pos += length + 1;
-            // Into the line's own storage: no allocation for each of a million lines.
-            const std::string_view text = LineText(std::string_view(begin, length), true);
-            line.SetString(text.data(), int(text.size()));
-            return TRUE;
+            line = LineText(std::string_view(begin, length), true);
+            return true;
         }
         m_line.append(begin, length);
         m_pos += length + (lineFeed ? 1 : 0);
@@ -55,10 +62,9 @@ BOOL CArchive::ReadString(CString& line)
         ended = lineFeed != nullptr;
     }
     if (!consumed)
-        return FALSE;
-    const std::string_view text = LineText(m_line, ended);
-    line.SetString(text.data(), int(text.size()));
-    return TRUE;
+        return false;
+    line = LineText(m_line, ended);
+    return true;
 }
 
 void CArchive::WriteString(LPCTSTR text)
