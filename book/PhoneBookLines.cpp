@@ -20,12 +20,12 @@ constexpr std::string_view kLineEnd = "\r\n";
 std::size_t ReadPhoneBook(CArchive& ar, RecordSink& sink)
 {
     std::size_t changedLines = 0;
-    std::string_view line;
-    while (ar.ReadLine(line)) {
-        if (ar.LastLineCutAtNul() || CAccessPoint::DropsSeparatorByte(line))
+    CString line;
+    while (ar.ReadString(line)) {
+        if (ar.LastLineCutAtNul() || CAccessPoint::DropsSeparatorByte(line.view()))
             ++changedLines;
         auto record = std::make_unique<CAccessPoint>();
-        record->Parse(line);
+        record->Parse(line.view());
         sink.Receive(std::move(record));
     }
     return changedLines;

@@ -31,15 +31,6 @@ std::string_view CArchive::LineText(std::string_view bytes, bool endedWithLineFe
 
 BOOL CArchive::ReadString(CString& line)
 {
-    std::string_view text;
-    if (!ReadLine(text))
-        return FALSE;
-    line.SetString(text.data(), int(text.size()));
-    return TRUE;
-}
-
-bool CArchive::ReadLine(std::string_view& line)
-{
     m_line.clear();
     bool consumed = false;
     bool ended = false;
@@ -51,10 +42,12 @@ bool CArchive::ReadLine(std::string_view& line)
         const auto* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
         const std::size_t length = lineFeed ? std::size_t(lineFeed - begin) : available;
         if (lineFeed && m_line.empty()) {
-            // The usual case: the whole line lies in the buffer and is read from there.
+            // The usual case: the whole line lies in the buffer and is taken from there.
             m_pos += length + 1;
-            line = LineText(std::string_view(begin, length), true);
-            return true;
+            // Into the line's own storage: no allocation for each of a million lines.
+            const std::string_view text = LineText(std::string_view(begin, length), true);
+            line.SetString(text.data(), int(text.size()));
+            return TRUE;
         }
         m_line.append(begin, length);
         m_pos += length + (lineFeed ? 1 : 0);
@@ -62,9 +55,10 @@ bool CArchive::ReadLine(std::string_view& line)
         ended = lineFeed != nullptr;
     }
     if (!consumed)
-        return false;
-    line = LineText(m_line, ended);
-    return true;
+        return FALSE;
+    const std::string_view text = LineText(m_line, ended);
+    line.SetString(text.data(), int(text.size()));
+    return TRUE;
 }
 
 void CArchive::WriteString(LPCTSTR text)

@@ -32,9 +32,7 @@ public:
     // The next line without its line end; FALSE at the end of the file. Raises CFileException when
     // the file cannot be read.
     BOOL ReadString(CString& line);
-    // The next line as ReadString gives it, without a copy: the view stays valid until the next read.
-    bool ReadLine(std::string_view& line);
-    // Whether a NUL ended the text of the line ReadString or ReadLine delivered last.
+    // Whether a NUL ended the text of the line ReadString delivered last.
     BOOL LastLineCutAtNul() const { return m_cutAtNul; }
     // Writes the text without its terminating NUL; raises CFileException when the file cannot take it.
     void WriteString(LPCTSTR text);

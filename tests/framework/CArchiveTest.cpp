@@ -8,16 +8,11 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-enum class Reading { Copied, Viewed };
-
-// The file's lines as ReadString copies them or as ReadLine shows them in the archive's buffer.
-std::vector<std::string> ReadLines(const TestEnvironment& env, const std::string& bytes, int bufferSize = 64 * 1024,
-                                   Reading reading = Reading::Viewed)
+std::vector<std::string> ReadLines(const TestEnvironment& env, const std::string& bytes, int bufferSize = 64 * 1024)
 {
     env.WriteFile("R4.tel", QByteArray(bytes.data(), qsizetype(bytes.size())));
     CFile file;
@@ -25,15 +20,9 @@ std::vector<std::string> ReadLines(const TestEnvironment& env, const std::string
     CArchive archive(&file, CArchive::load, bufferSize);
     EXPECT_TRUE(archive.IsLoading());
     std::vector<std::string> lines;
-    if (reading == Reading::Copied) {
-        CString line;
-        while (archive.ReadString(line))
-            lines.push_back(line.str());
-    } else {
-        std::string_view line;
-        while (archive.ReadLine(line))
-            lines.emplace_back(line);
-    }
+    CString line;
+    while (archive.ReadString(line))
+        lines.push_back(line.str());
     return lines;
 }
 
@@ -71,7 +60,6 @@ TEST_P(ArchiveLineTest, SplitsTheFileIntoLines)
 {
     TestEnvironment env;
     EXPECT_EQ(ReadLines(env, GetParam().bytes), GetParam().lines);
-    EXPECT_EQ(ReadLines(env, GetParam().bytes, 64 * 1024, Reading::Copied), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, ArchiveLineTest, ::testing::ValuesIn(kLineCases),
@@ -85,10 +73,8 @@ TEST(ArchiveTest, LinesRunningOverTheBufferEndAreWhole)
     for (std::size_t length = 1018; length <= 1026; ++length) {
         const std::string first(length, 'x');
         const std::string second(3000, 'y');
-        const std::string bytes = first + "\r\n" + second + "\r\nz";
-        const std::vector<std::string> expected{first, second, "z"};
-        ASSERT_EQ(ReadLines(env, bytes, 1024), expected) << length;
-        ASSERT_EQ(ReadLines(env, bytes, 1024, Reading::Copied), expected) << length;
+        const auto lines = ReadLines(env, first + "\r\n" + second + "\r\nz", 1024);
+        ASSERT_EQ(lines, (std::vector<std::string>{first, second, "z"})) << length;
     }
 }
 
