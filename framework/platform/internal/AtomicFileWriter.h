@@ -32,7 +32,6 @@ public:
     void Discard();
 
     bool IsOpen() const { return m_fd >= 0; }
-    // The file being replaced, links resolved.
 
 private:
     int OpenNamedTemporary();
