@@ -39,7 +39,6 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& descriptio
 {
     // Qt's options are single words after one dash, like -platform; ours are -h, -?, -v or long ones.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.setApplicationDescription(description);
     // Qt's own help option describes itself in English and offers --help-all, which lists Qt's
     // options in English too: ours is described in Japanese and has no such companion.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
@@ -52,8 +51,6 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& descriptio
         AddQtOption(m_parser, name, true);
     for (const char* name : kQtFlags)
         AddQtOption(m_parser, name, false);
-    m_parser.addPositionalArgument(QString::fromUtf8(kArgument), QString::fromUtf8(kArgumentDescription),
-                                   QString::fromUtf8("[ファイル]"));
     m_options = {help, version};
 
     if (!m_parser.parse(arguments)) {
