@@ -64,13 +64,18 @@ void RecordPool::Free(void* slot) noexcept
         ReleaseBlocks();
 }
 
+std::size_t RecordPool::BlockBytes() const
+{
+    return std::max(kBlockBytes, m_slotSize);
+}
+
 void RecordPool::AddBlock()
 {
     m_blocks.reserve(m_blocks.size() + 1);
-    char* block = NewBlock(std::max(kBlockBytes, m_slotSize));
+    char* block = NewBlock(BlockBytes());
     m_blocks.push_back(block);
     m_next = block;
-    m_end = block + std::max(kBlockBytes, m_slotSize);
+    m_end = block + BlockBytes();
 }
 
 void RecordPool::ReleaseBlocks() noexcept
@@ -84,5 +89,5 @@ void RecordPool::ReleaseBlocks() noexcept
     m_blocks.assign(1, kept);
     m_free = nullptr;
     m_next = kept;
-    m_end = kept + std::max(kBlockBytes, m_slotSize);
+    m_end = kept + BlockBytes();
 }

@@ -27,6 +27,8 @@ private:
     struct FreeSlot {
         FreeSlot* next;
     };
+    // The size of every block: at least one slot.
+    std::size_t BlockBytes() const;
     void AddBlock();
     void ReleaseBlocks() noexcept;
 
