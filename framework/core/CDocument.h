@@ -72,6 +72,9 @@ public:
     virtual BOOL SaveModified();
     virtual BOOL CanCloseFrame(CFrameWnd* frame);
 
+    // A failed open or save, in the framework's words, naming the file.
+    static void ReportFileError(LPCTSTR pathName, FrameworkText what, const QString& reason);
+
 protected:
     // Saves under pathName; without one, asks for a name with the standard save-file dialog first.
     // With bReplace the document then takes the name it was saved under.
@@ -80,9 +83,6 @@ protected:
     BOOL DoFileSave();
     // The standard save-file dialog for the document's type; FALSE when cancelled or refused.
     virtual BOOL PromptSaveFileName(CString& name);
-    // A failed open or save, in the framework's words, naming the file.
-    void ReportFileError(LPCTSTR pathName, FrameworkText what, const QString& reason);
-
 
     DECLARE_MESSAGE_MAP()
 

@@ -10,7 +10,6 @@
 #include "FilePath.h"
 #include "FrameworkStrings.h"
 #include "HelpWindow.h"
-#include "MessageBox.h"
 #include "SessionEnd.h"
 #include "Resources.h"
 
@@ -161,9 +160,7 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
     CString path;
     CFileException error;
     if (!AfxFullPath(CString(lpszFileName), path, &error)) {
-        AfxMessageBox(AfxFrameworkText(FrameworkText::OpenFailed, cp932::ToUnicode(std::string_view(lpszFileName))) +
-                          QLatin1Char('\n') + error.GetReason(),
-                      MB_OK | MB_ICONEXCLAMATION);
+        CDocument::ReportFileError(lpszFileName, FrameworkText::OpenFailed, error.GetReason());
         return nullptr;
     }
     CDocTemplate* best = nullptr;
