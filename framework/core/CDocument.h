@@ -40,7 +40,6 @@ public:
     POSITION GetFirstViewPosition() const;
     CView* GetNextView(POSITION& pos) const;
 
-
     // Reads or writes the contents through the archive; exceptions end the open or the save.
     virtual void Serialize(CArchive& ar);
     virtual void DeleteContents() {}

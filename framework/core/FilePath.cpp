@@ -7,9 +7,9 @@
 #include "MessageBox.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
-#include <QFileInfo>
 
 BOOL AfxFullPath(const CString& name, CString& out, CFileException* error)
 {

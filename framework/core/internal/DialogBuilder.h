@@ -19,7 +19,6 @@ class DialogBuilder {
 public:
     DialogBuilder(const DialogTemplate& dialogTemplate, CFont& font);
 
-
     // The window, owned by the owner's window when there is one; the control objects go to controls.
     DialogWindow* Build(QWidget* owner, std::vector<std::unique_ptr<CWnd>>& controls) const;
 
