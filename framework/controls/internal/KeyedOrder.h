@@ -19,11 +19,8 @@ public:
     // then sorts by the comparison alone.
     static std::optional<KeyedOrder> Of(std::span<const LPARAM> data, const LVSORTBYKEY& sort);
 
-    int Count() const { return int(m_entries.size()); }
-    // The index of the item that goes to position.
-    int IndexAt(int position) const { return int(Entry(std::size_t(position)) & m_indexMask); }
-
-    // Puts each item's state where the item goes: states[p] becomes the state of the item at IndexAt(p).
+    // Puts each item's state where the item goes: states[p] becomes the state of the item that the
+    // order puts at position p.
     void Apply(std::span<unsigned char> states);
     // The items' data in the order, made in the order's own memory, which leaves the order empty.
     std::vector<LPARAM> TakeOrderedData(std::span<const LPARAM> data) &&;
@@ -31,7 +28,6 @@ public:
 private:
     KeyedOrder(std::vector<LPARAM> entries, int indexBits);
 
-    std::uint64_t Entry(std::size_t position) const { return std::uint64_t(m_entries[position]); }
     std::span<std::uint64_t> Entries();
 
     void SettleTies(std::span<const LPARAM> data, const LVSORTBYKEY& sort, RadixSorter& sorter);
