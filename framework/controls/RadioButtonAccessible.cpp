@@ -28,11 +28,6 @@ QAbstractButton* RadioButtonAccessible::Button() const
     return static_cast<QAbstractButton*>(widget());
 }
 
-QAccessible::Role RadioButtonAccessible::role() const
-{
-    return QAccessible::RadioButton;
-}
-
 QAccessible::State RadioButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();

@@ -14,7 +14,6 @@ public:
     // Lets every radio button of the dialogs be read through this class; once is enough.
     static void Install();
 
-    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
