@@ -239,7 +239,6 @@ void ListViewItems::Sort(PFNLVCOMPARE compare, LPARAM lParamSort)
         items[i] = {m_data[i], m_states[i]};
     StableSort(items, compare, lParamSort);
     m_focused = -1;
-    m_anchor = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         m_data[i] = items[i].lParam;
         m_states[i] = items[i].state;
