@@ -4,6 +4,7 @@
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
 #include "ModalAnswers.h"
+#include "SelectedItems.h"
 #include "TestEnvironment.h"
 
 #include <QAbstractItemModelTester>
@@ -143,10 +144,7 @@ protected:
     }
     std::vector<int> Selected()
     {
-        std::vector<int> rows;
-        for (int i = List().GetNextItem(-1, LVNI_SELECTED); i != -1; i = List().GetNextItem(i, LVNI_SELECTED))
-            rows.push_back(i);
-        return rows;
+        return SelectedItems(List());
     }
     std::vector<int> ShownSelected()
     {

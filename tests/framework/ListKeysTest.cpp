@@ -5,6 +5,7 @@
 #include "CListView.h"
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
+#include "SelectedItems.h"
 #include "TestEnvironment.h"
 
 #include <QAccessible>
@@ -149,10 +150,7 @@ protected:
 
     std::vector<int> Selected()
     {
-        std::vector<int> rows;
-        for (int i = List().GetNextItem(-1, LVNI_SELECTED); i != -1; i = List().GetNextItem(i, LVNI_SELECTED))
-            rows.push_back(i);
-        return rows;
+        return SelectedItems(List());
     }
 
     // What a screen reader is told: the row whose cell has the focus, and the rows selected.

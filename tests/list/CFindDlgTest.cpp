@@ -7,6 +7,7 @@
 #include "ModalAnswers.h"
 #include "ModalHook.h"
 #include "RecordMessages.h"
+#include "SelectedItems.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 
@@ -94,11 +95,7 @@ protected:
     }
     std::vector<int> Selected()
     {
-        std::vector<int> rows;
-        CListCtrl& list = m_view->GetListCtrl();
-        for (int i = list.GetNextItem(-1, LVNI_SELECTED); i != -1; i = list.GetNextItem(i, LVNI_SELECTED))
-            rows.push_back(i);
-        return rows;
+        return SelectedItems(m_view->GetListCtrl());
     }
     int Focused() { return m_view->GetListCtrl().GetNextItem(-1, LVNI_FOCUSED); }
     QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }

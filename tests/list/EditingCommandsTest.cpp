@@ -7,6 +7,7 @@
 #include "MessageQueue.h"
 #include "ModalAnswers.h"
 #include "ModalHook.h"
+#include "SelectedItems.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 
@@ -130,10 +131,7 @@ protected:
     }
     Indices Selected()
     {
-        Indices rows;
-        for (int i = List().GetNextItem(-1, LVNI_SELECTED); i != -1; i = List().GetNextItem(i, LVNI_SELECTED))
-            rows.push_back(i);
-        return rows;
+        return SelectedItems(List());
     }
     int Focused() { return List().GetNextItem(-1, LVNI_FOCUSED); }
     bool Enabled(UINT id)

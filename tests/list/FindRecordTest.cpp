@@ -5,6 +5,7 @@
 #include "ItemViewDriver.h"
 #include "MessageQueue.h"
 #include "RecordMessages.h"
+#include "SelectedItems.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 
@@ -79,10 +80,7 @@ protected:
     QTableView* Table() { return static_cast<QTableView*>(m_view->Widget()); }
     std::vector<int> Selected()
     {
-        std::vector<int> rows;
-        for (int i = List().GetNextItem(-1, LVNI_SELECTED); i != -1; i = List().GetNextItem(i, LVNI_SELECTED))
-            rows.push_back(i);
-        return rows;
+        return SelectedItems(List());
     }
     std::vector<int> ShownSelected()
     {
