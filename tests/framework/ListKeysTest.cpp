@@ -118,7 +118,7 @@ protected:
     int Page()
     {
         int rows = 0;
-        while (Table()->viewport()->rect().contains(Table()->visualRect(Table()->model()->index(rows, 0))))
+        while (InView(rows))
             ++rows;
         return rows;
     }
