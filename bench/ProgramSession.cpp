@@ -5,13 +5,13 @@
 #include "CFrameWnd.h"
 #include "CKolvarView.h"
 #include "FindMessages.h"
+#include "ItemViewDriver.h"
 #include "MessageQueue.h"
 #include "ModalHook.h"
 #include "RecordMessages.h"
 #include "resource.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -148,16 +148,13 @@ void ProgramSession::Save()
 
 void ProgramSession::ClickHeader(int column)
 {
-    QHeaderView* header = Table()->horizontalHeader();
-    const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    ClickHeaderSection(Table()->horizontalHeader(), column);
     Repaint();
 }
 
 void ProgramSession::ClickRow(int row)
 {
-    const QRect cell = Table()->visualRect(Table()->model()->index(row, 0));
-    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ::ClickRow(Table(), row);
     Repaint();
 }
 
