@@ -15,17 +15,7 @@ runs="${2:-50}"
 build="$top/build"
 
 packages=(openbox xdotool xvfb x11-utils imagemagick libx11-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$top/scripts/install-packages.sh" "${packages[@]}"
 cmake --build "$build" --target close_request >/dev/null
 close_request="$build/tests/desktop/close_request"
 

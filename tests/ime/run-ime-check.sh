@@ -15,15 +15,7 @@ user=kolvar-ime
 [ "$(id -u)" -eq 0 ] || { echo "Run as root: it installs packages and creates a user." >&2; exit 2; }
 
 packages=(fcitx5 fcitx5-mozc fcitx5-frontend-qt6 ibus ibus-mozc xdotool xvfb x11-utils dbus libglib2.0-bin)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$top/scripts/install-packages.sh" "${packages[@]}"
 
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target ime_check -j4 >/dev/null
