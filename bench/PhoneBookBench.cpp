@@ -65,7 +65,8 @@ const std::vector<BareRecord>& BareRecordsOf(const PhoneBookFile& file)
 // The program with the file open, every record in the list in file order.
 void OpenOnce(ProgramSession& session, const PhoneBookFile& file)
 {
-    if (session.Count() == file.lines && session.Document()->GetPathName() == CString(file.path.c_str()))
+    if (session.Count() == file.lines && session.InFileOrder() &&
+        session.Document()->GetPathName() == CString(file.path.c_str()))
         return;
     session.New();
     session.Open(file.path);

@@ -125,6 +125,7 @@ void ProgramSession::Open(const std::string& path)
 {
     if (!m_app->OpenDocumentFile(path.c_str()))
         throw std::runtime_error("cannot open " + path);
+    m_inFileOrder = true;
     // The event loop brings the posted records into the list and paints it; nothing more is asked.
     const int before = m_watcher->paints;
     while (!CMessageQueue::Instance().IsEmpty() || m_watcher->paints == before ||
@@ -149,6 +150,7 @@ void ProgramSession::Save()
 void ProgramSession::ClickHeader(int column)
 {
     ClickHeaderSection(Table()->horizontalHeader(), column);
+    m_inFileOrder = false;
     Repaint();
 }
 

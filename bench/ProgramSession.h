@@ -28,6 +28,8 @@ public:
     CKolvarView* View() const;
     QTableView* Table() const;
     int Count() const;
+    // Whether the list holds the records in the order of the file last opened: no header was clicked since.
+    bool InFileOrder() const { return m_inFileOrder; }
 
     // What the Open command does once the phone book is chosen, until the list holds all of its
     // records and has painted them.
@@ -64,4 +66,5 @@ private:
     std::unique_ptr<App> m_app;
     std::unique_ptr<PaintWatcher> m_watcher;
     int m_paintsSeen = 0;
+    bool m_inFileOrder = false;
 };
