@@ -20,7 +20,7 @@
 
 namespace {
 const std::vector<int> kSizes = {10000, 100000, 1000000, 5000000};
-// Processes started for the start-up row.
+// Processes started for the start-up row, of the program and of the bare window each.
 constexpr int kStartupRuns = 15;
 
 // The offscreen platform's remarks (no raise(), no size hints) would come between the table's lines.
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
             {
                 const VirtualXServer server;
                 table.AddStartup("X server (Xvfb)", server.Display().isEmpty()
-                                                        ? StartupTimes{}
+                                                        ? StartupFigures{}
                                                         : MeasureStartup(kStartupRuns, {QStringLiteral("xcb"), server.Display()}));
             }
 

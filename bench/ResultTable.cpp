@@ -243,12 +243,17 @@ void ResultTable::PrintMemoryRows(const std::vector<int>& sizes, std::FILE* out)
 
 void ResultTable::PrintStartupRows(std::FILE* out) const
 {
-    for (const auto& [platform, times] : m_startups) {
-        const bool measured = times.medianSeconds >= 0;
-        const char* met = !measured ? "–" : times.medianSeconds * 1e3 <= kMaxStartupMilliseconds ? "yes" : "no";
+    for (const auto& [platform, figures] : m_startups) {
+        const StartupTimes& program = figures.program;
+        const StartupTimes& bare = figures.bare;
+        const bool measured = program.medianSeconds >= 0;
+        const char* met = !measured ? "–" : program.medianSeconds * 1e3 <= kMaxStartupMilliseconds ? "yes" : "no";
+        const std::string ratio =
+            measured && bare.medianSeconds > 0 ? Format("%.2f", program.medianSeconds / bare.medianSeconds) : "–";
         std::fprintf(out,
-                     "| start-up, to the first paint of an empty phone book, %s | – | %s | %s | – | – | – | ≤ %.0f ms | %s | – | – |\n",
-                     platform.c_str(), Time(times.medianSeconds).c_str(), Time(times.minimumSeconds).c_str(),
+                     "| start-up, to the first paint of an empty phone book, %s | – | %s | %s | %s | %s | %s | ≤ %.0f ms | %s | – | – |\n",
+                     platform.c_str(), Time(program.medianSeconds).c_str(), Time(program.minimumSeconds).c_str(),
+                     Time(bare.medianSeconds).c_str(), Time(bare.minimumSeconds).c_str(), ratio.c_str(),
                      kMaxStartupMilliseconds, met);
     }
 }

@@ -22,8 +22,12 @@ public:
     // Memory of the program with a file of that many lines; 0 lines is the empty program.
     void SetMemory(int lines, const MemoryFigures& figures) { m_memory[lines] = figures; }
 
-    // The start-up on one platform ("offscreen", "X server, Xvfb"); negative times: not measured.
-    void AddStartup(const std::string& platform, const StartupTimes& times) { m_startups.push_back({platform, times}); }
+    // The start-up on one platform ("offscreen", "X server (Xvfb)"), the program's beside the bare
+    // window's; negative times: not measured.
+    void AddStartup(const std::string& platform, const StartupFigures& figures)
+    {
+        m_startups.push_back({platform, figures});
+    }
 
     void Print(const std::vector<int>& sizes, std::FILE* out) const;
 
@@ -46,5 +50,5 @@ private:
     std::map<std::string, Times> m_times;
     std::map<std::string, std::string> m_errors;
     std::map<int, MemoryFigures> m_memory;
-    std::vector<std::pair<std::string, StartupTimes>> m_startups;
+    std::vector<std::pair<std::string, StartupFigures>> m_startups;
 };

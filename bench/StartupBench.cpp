@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -17,8 +18,8 @@ long long MonotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Seconds from the start of one run to the first paint the probe reports.
-double RunOnce(const StartupPlatform& platform)
+// Seconds from the start of one run of the program to the first paint its probe reports.
+double RunOnce(const char* program, const StartupPlatform& platform)
 {
     QTemporaryDir home;
     QProcess probe;
@@ -32,21 +33,29 @@ double RunOnce(const StartupPlatform& platform)
     probe.setProcessEnvironment(environment);
     probe.setWorkingDirectory(home.path());
     const long long started = MonotonicNanoseconds();
-    probe.start(QStringLiteral(KOLVAR_STARTUP_PROBE), QStringList());
+    probe.start(QString::fromUtf8(program), QStringList());
     if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-        throw std::runtime_error("the start-up probe did not paint its window");
+        throw std::runtime_error(std::string(program) + " did not paint its window");
     const long long painted = probe.readAllStandardOutput().trimmed().toLongLong();
     if (painted <= started)
-        throw std::runtime_error("the start-up probe reported no time");
+        throw std::runtime_error(std::string(program) + " reported no time");
     return double(painted - started) / 1e9;
+}
+
+// The minimum and the median of the runs.
+StartupTimes Summary(std::vector<double> seconds)
+{
+    std::sort(seconds.begin(), seconds.end());
+    return {seconds.front(), seconds[seconds.size() / 2]};
 }
 } // namespace
 
-StartupTimes MeasureStartup(int runs, const StartupPlatform& platform)
+StartupFigures MeasureStartup(int runs, const StartupPlatform& platform)
 {
-    std::vector<double> seconds;
-    for (int i = 0; i < runs; ++i)
-        seconds.push_back(RunOnce(platform));
-    std::sort(seconds.begin(), seconds.end());
-    return {seconds.front(), seconds[seconds.size() / 2]};
+    std::vector<double> program, bare;
+    for (int i = 0; i < runs; ++i) {
+        program.push_back(RunOnce(KOLVAR_STARTUP_PROBE, platform));
+        bare.push_back(RunOnce(KOLVAR_BARE_STARTUP, platform));
+    }
+    return {Summary(program), Summary(bare)};
 }
