@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Mbcs.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace mbcs {
 
@@ -178,6 +180,27 @@ private:
     unsigned long long m_key = 0;
 };
 
+// A text of digits alone, as numbers nearly always are, has a half-byte per byte in its digit key:
+// those are put together without the writer's steps. Nothing when a byte up to the end of the part
+// is not a digit.
+std::optional<unsigned long long> DigitsOnlyKey(std::string_view text, int part)
+{
+    const std::size_t from = std::size_t(part) * 16;
+    const std::size_t to = std::min(text.size(), from + 16);
+    unsigned long long halves = 0;
+    bool digitsOnly = true;
+    for (std::size_t i = 0; i < to; ++i) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(text[i])) - '0';
+        digitsOnly &= digit <= 9;
+        halves = halves << 4 | (digit + 2);
+    }
+    if (!digitsOnly)
+        return std::nullopt;
+    // The end and everything after it are zero half-bytes; the digits before the part are shifted out.
+    const std::size_t placed = to > from ? to - from : 0;
+    return placed == 0 ? 0 : halves << (4 * (16 - placed));
+}
+
 template <typename Writer>
 unsigned long long KeyOf(std::string_view text, Writer key)
 {
@@ -216,6 +239,8 @@ unsigned long long SortKey(std::string_view text, int part)
 
 unsigned long long DigitSortKey(std::string_view text, int part)
 {
+    if (const std::optional<unsigned long long> key = DigitsOnlyKey(text, part))
+        return *key;
     return KeyOf(text, DigitKeyWriter(std::size_t(part) * 16));
 }
 

@@ -42,12 +42,11 @@ std::optional<int> KeyCompare(const KeyKind& kind, const std::string& a, const s
     return std::nullopt;
 }
 
-TEST(SortKeyTest, KeysOrderRandomTextsOfEveryByteClassAsTheComparisonDoes)
+// Each text against the next forty, by each kind of key: where the keys decide, they decide as the
+// comparison does, and they decide nearly everything (a tie is left only by trail bytes no character
+// has).
+void ExpectKeysOrderAsTheComparisonDoes(const std::vector<std::string>& texts)
 {
-    std::mt19937 random(20261220);
-    std::vector<std::string> texts;
-    for (int i = 0; i < 3000; ++i)
-        texts.push_back(RandomByteClassText(random));
     for (const KeyKind& kind : kKeyKinds) {
         SCOPED_TRACE(kind.name);
         int decided = 0;
@@ -61,9 +60,40 @@ TEST(SortKeyTest, KeysOrderRandomTextsOfEveryByteClassAsTheComparisonDoes)
                     << testing::PrintToString(texts[i]) << " " << testing::PrintToString(texts[j]);
             }
         }
-        // The keys decide nearly everything: a tie is left only by trail bytes no character has.
         EXPECT_GT(decided, int(texts.size()) * 30);
     }
+}
+
+TEST(SortKeyTest, KeysOrderRandomTextsOfEveryByteClassAsTheComparisonDoes)
+{
+    std::mt19937 random(20261220);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back(RandomByteClassText(random));
+    ExpectKeysOrderAsTheComparisonDoes(texts);
+}
+
+// Numbers: digits alone, of lengths around the ends of the key's parts, sharing long beginnings, and
+// now and then with a byte of another class among them.
+std::string RandomNumberText(std::mt19937& random)
+{
+    static const std::string beginnings[] = {"", "0", "03", "0312345678", "031234567890123", "0312345678901234567890123456"};
+    std::string text = beginnings[random() % std::size(beginnings)];
+    const std::size_t length = random() % 37;
+    while (text.size() < length)
+        text += char('0' + random() % 10);
+    if (random() % 4 == 0)
+        text.insert(random() % (text.size() + 1), RandomByteClassText(random, 1));
+    return text;
+}
+
+TEST(SortKeyTest, KeysOrderRandomNumbersAsTheComparisonDoes)
+{
+    std::mt19937 random(20261221);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back(RandomNumberText(random));
+    ExpectKeysOrderAsTheComparisonDoes(texts);
 }
 
 struct KeyCase {
@@ -94,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, SortKeyCaseTest,
         KeyCase{"LongNumbersBeyondTheFirstPart", "03123456789012345678", "03123456789012345677", 1},
         KeyCase{"DigitsBetweenOtherBytes", "03-1234/5", "03-1234:", -1},
         KeyCase{"ADigitBeforeTheEndOfTheOther", "031", "03", 1},
+        KeyCase{"DigitsAcrossTheEndOfAPart", "0312345678901234", "03123456789012345", -1},
+        KeyCase{"DigitsBeforeALowerByte", "0312", "031\x01", 1},
+        KeyCase{"DigitsBeforeAHigherByte", "0312", "031A", -1},
+        KeyCase{"TheByteAfterTheDigitsIsNoDigit", "9::", "9;", -1},
+        KeyCase{"TheByteBeforeTheDigitsIsNoDigit", "0//", "0/0", -1},
+        KeyCase{"DigitsBeforeADoubleByteCharacter", "03123456789012345", "0312345678901234\x81\x40", -1},
         KeyCase{"TrailBytesNoCharacterHasLeaveTheTie", "\x89\xfe" "A", "\x89\xff", std::nullopt},
         KeyCase{"BeforeSuchATrailByteTheKeyStillDecides", "\x89\xfd", "\x89\xfe", -1}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });

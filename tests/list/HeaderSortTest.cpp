@@ -93,6 +93,16 @@ TEST(HeaderSortTest, AHeaderClickGivesTheStableOrderOfTheComparisonWithTheFocusO
         record->m_strTel = CString(std::string("0312345678").substr(0, random() % 11) + RandomByteClassText(random, 3));
         list.Post(record);
     }
+    // Numbers of digits alone, as nearly all are: many equal, and some longer than a part of a key.
+    for (int i = 0; i < 2000; ++i) {
+        auto* record = new CAccessPoint;
+        record->m_strName = CString(RandomByteClassText(random, 3));
+        std::string tel = std::string("03123456789012345678").substr(0, 8 + random() % 13);
+        for (unsigned digits = random() % 4; digits > 0; --digits)
+            tel += char('0' + random() % 2);
+        record->m_strTel = CString(tel);
+        list.Post(record);
+    }
     AfxDrainMessages();
     ClickRow(list.Table(), 3);
     CAccessPoint* const focused = list.At(3);
