@@ -8,9 +8,9 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -27,10 +27,14 @@ int main(int argc, char* argv[])
                                  QStringLiteral("設定(&S)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")})
         window.menuBar()->addMenu(title)->addAction(QStringLiteral("新規作成(&N)"));
 
+    // Icons of one colour each, drawn in memory: the style's standard icons would look through the
+    // desktop's icon theme first, which is no part of the floor.
     QToolBar* tools = window.addToolBar(QStringLiteral("ﾂｰﾙﾊﾞｰ"));
-    for (const QStyle::StandardPixmap icon : {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
-                                              QStyle::SP_DialogSaveButton, QStyle::SP_MessageBoxInformation})
-        tools->addAction(window.style()->standardIcon(icon), QString());
+    for (const Qt::GlobalColor colour : {Qt::darkBlue, Qt::darkYellow, Qt::darkGreen, Qt::darkRed}) {
+        QPixmap icon(16, 15);
+        icon.fill(colour);
+        tools->addAction(QIcon(icon), QString());
+    }
 
     window.statusBar()->showMessage(QStringLiteral("ﾚﾃﾞｨ"));
 
