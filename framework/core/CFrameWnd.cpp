@@ -78,7 +78,11 @@ Qt::ToolBarArea ToolBarArea(DWORD style)
     return Qt::TopToolBarArea;
 }
 
-// An icon of the resources, with every size of it that exists beside it ("name-16.png", ...).
+// A window's icon from the resources, with the sizes of it up to 128 pixels that exist beside it
+// ("name-16.png", ...). Every size a window carries goes to the X server in full before the window
+// is first drawn, and a 256-pixel image alone would be a quarter of a megabyte; title bars, task
+// bars and switchers draw the smaller ones, and desktops that show larger icons take them from
+// the installed icon theme under the program's desktop file name.
 QIcon LoadIcon(UINT nID)
 {
     const char* path = AfxFindIcon(nID);
@@ -87,7 +91,7 @@ QIcon LoadIcon(UINT nID)
     QIcon icon(QString::fromUtf8(path));
     QString base = QString::fromUtf8(path);
     base.chop(4);
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128}) {
         const QString sized = QStringLiteral("%1-%2.png").arg(base).arg(size);
         if (QFile::exists(sized))
             icon.addFile(sized, QSize(size, size));

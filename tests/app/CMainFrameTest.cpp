@@ -8,6 +8,8 @@
 #include "resource.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
@@ -186,6 +188,28 @@ TEST_F(CMainFrameTest, HiddenBarsStayHiddenAtTheNextStart)
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->Widget()->isHidden());
     EXPECT_TRUE(Frame()->GetControlBar(AFX_IDW_STATUS_BAR)->Widget()->isHidden());
+}
+
+// The shown window carries the program's icon in each size drawn for title bars, task bars and
+// switchers, each as drawn rather than scaled from another, and nothing larger: every size goes to
+// the X server before the window's first paint.
+TEST_F(CMainFrameTest, TheShownWindowCarriesTheIconAsDrawnUpTo128Pixels)
+{
+    ASSERT_TRUE(Start());
+    QWidget* window = Frame()->GetMainWindow();
+    ASSERT_TRUE(window->isVisible());
+    const QIcon icon = window->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(sizes.contains(QSize(size, size)));
+        const QString drawn = size == 32 ? QStringLiteral(":/res/kolvar.png") : QStringLiteral(":/res/kolvar-%1.png").arg(size);
+        const QImage expected = QImage(drawn).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
+    for (const QSize& size : sizes)
+        EXPECT_LE(std::max(size.width(), size.height()), 128) << size.width() << "x" << size.height();
 }
 
 } // namespace
