@@ -28,8 +28,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
     if (area.width() <= 0)
         return;
-    const QStaticText& line = LaidOut(text, area.width(), cell);
-    const QSizeF size = line.size();
+    const ListCellLine& line = LaidOut(text, area.width(), cell);
+    const QSizeF size = line.Size();
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(cell.direction, cell.displayAlignment) & Qt::AlignHorizontal_Mask;
     qreal x = area.left();
@@ -47,11 +47,11 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setClipRect(area);
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, role));
-    painter->drawStaticText(QPointF(x, y), line);
+    line.Draw(painter, QPointF(x, y));
     painter->restore();
 }
 
-const QStaticText& ListCellDelegate::LaidOut(const QString& text, int width, const QStyleOptionViewItem& option) const
+const ListCellLine& ListCellDelegate::LaidOut(const QString& text, int width, const QStyleOptionViewItem& option) const
 {
     if (option.font != m_font || m_lines.size() >= kMaxLines) {
         m_lines.clear();
@@ -60,15 +60,10 @@ const QStaticText& ListCellDelegate::LaidOut(const QString& text, int width, con
     const Key key{text, width, option.textElideMode};
     auto it = m_lines.find(key);
     if (it == m_lines.end()) {
-        QStaticText line(text);
-        line.setTextFormat(Qt::PlainText);
-        line.setPerformanceHint(QStaticText::AggressiveCaching);
-        line.prepare(QTransform(), option.font);
+        ListCellLine line(text, option.font);
         // Most texts fit: only one that does not is laid out again, cut.
-        if (line.size().width() > width && option.textElideMode != Qt::ElideNone) {
-            line.setText(option.fontMetrics.elidedText(text, option.textElideMode, width));
-            line.prepare(QTransform(), option.font);
-        }
+        if (line.Size().width() > width && option.textElideMode != Qt::ElideNone)
+            line = ListCellLine(option.fontMetrics.elidedText(text, option.textElideMode, width), option.font);
         it = m_lines.insert(key, line);
     }
     return it.value();

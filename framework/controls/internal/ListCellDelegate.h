@@ -3,9 +3,10 @@
 // Paints the cells of the list-view control. The style draws each cell's background and, from the
 // item's state, its selection; the text is drawn from a cache of laid-out lines, since laying a text out (shaping
 // it) is most of the cost of a paint and the same texts come back at every repaint and scroll step.
+#include "ListCellLine.h"
+
 #include <QFont>
 #include <QHash>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 
 class ListCellDelegate : public QStyledItemDelegate {
@@ -19,7 +20,7 @@ public:
 
 private:
     // The text as it shows in a cell of that width: cut with an ellipsis where it does not fit.
-    const QStaticText& LaidOut(const QString& text, int width, const QStyleOptionViewItem& option) const;
+    const ListCellLine& LaidOut(const QString& text, int width, const QStyleOptionViewItem& option) const;
 
     struct Key {
         QString text;
@@ -31,6 +32,6 @@ private:
 
     // Far more than the cells a screen shows; dropped whole when full or when the font changes.
     static constexpr qsizetype kMaxLines = 4096;
-    mutable QHash<Key, QStaticText> m_lines;
+    mutable QHash<Key, ListCellLine> m_lines;
     mutable QFont m_font;
 };
