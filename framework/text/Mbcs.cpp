@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -180,13 +181,48 @@ private:
     unsigned long long m_key = 0;
 };
 
+// Eight bytes of a text, the first in the highest.
+std::uint64_t BigEndianWord(const char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return __builtin_bswap64(word);
+}
+
+// Whether each of the eight bytes is a digit: its high half-byte 3, and its low one no higher than 9,
+// so that adding 6 leaves the high one as it is.
+bool AllDigits(std::uint64_t word)
+{
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t kDigitHighHalves = 0x3030303030303030;
+    return (word & kHighHalves) == kDigitHighHalves && ((word + 0x0606060606060606) & kHighHalves) == kDigitHighHalves;
+}
+
+// The digit key's half-bytes of eight digits, in their order, in the lowest 32 bits.
+std::uint64_t DigitHalves(std::uint64_t digits)
+{
+    std::uint64_t halves = (digits & 0x0F0F0F0F0F0F0F0F) + 0x0202020202020202;
+    halves = (halves | (halves >> 4)) & 0x00FF00FF00FF00FF;
+    halves = (halves | (halves >> 8)) & 0x0000FFFF0000FFFF;
+    return (halves | (halves >> 16)) & 0x00000000FFFFFFFF;
+}
+
 // A text of digits alone, as numbers nearly always are, has a half-byte per byte in its digit key:
-// those are put together without the writer's steps. Nothing when a byte up to the end of the part
-// is not a digit.
+// those are put together without the writer's steps, the first part of a text of eight bytes or more
+// from two words of eight bytes. Nothing when a byte up to the end of the part is not a digit.
 std::optional<unsigned long long> DigitsOnlyKey(std::string_view text, int part)
 {
     const std::size_t from = std::size_t(part) * 16;
     const std::size_t to = std::min(text.size(), from + 16);
+    if (part == 0 && to >= 8) {
+        // The second word ends where the part does and may overlap the first.
+        const std::uint64_t first = BigEndianWord(text.data());
+        const std::uint64_t last = BigEndianWord(text.data() + to - 8);
+        if (!AllDigits(first) || !AllDigits(last))
+            return std::nullopt;
+        const std::uint64_t beyondFirst = DigitHalves(last) & ((std::uint64_t(1) << (4 * (to - 8))) - 1);
+        return DigitHalves(first) << 32 | beyondFirst << (4 * (16 - to));
+    }
     unsigned long long halves = 0;
     bool digitsOnly = true;
     for (std::size_t i = 0; i < to; ++i) {
