@@ -64,13 +64,20 @@ void ExpectKeysOrderAsTheComparisonDoes(const std::vector<std::string>& texts)
     }
 }
 
-TEST(SortKeyTest, KeysOrderRandomTextsOfEveryByteClassAsTheComparisonDoes)
+template <typename RandomText>
+std::vector<std::string> RandomTexts(unsigned seed, RandomText randomText)
 {
-    std::mt19937 random(20261220);
+    std::mt19937 random(seed);
     std::vector<std::string> texts;
     for (int i = 0; i < 3000; ++i)
-        texts.push_back(RandomByteClassText(random));
-    ExpectKeysOrderAsTheComparisonDoes(texts);
+        texts.push_back(randomText(random));
+    return texts;
+}
+
+TEST(SortKeyTest, KeysOrderRandomTextsOfEveryByteClassAsTheComparisonDoes)
+{
+    ExpectKeysOrderAsTheComparisonDoes(
+        RandomTexts(20261220, [](std::mt19937& random) { return RandomByteClassText(random); }));
 }
 
 // Numbers: digits alone, of lengths around the ends of the key's parts, sharing long beginnings, and
@@ -89,11 +96,7 @@ std::string RandomNumberText(std::mt19937& random)
 
 TEST(SortKeyTest, KeysOrderRandomNumbersAsTheComparisonDoes)
 {
-    std::mt19937 random(20261221);
-    std::vector<std::string> texts;
-    for (int i = 0; i < 3000; ++i)
-        texts.push_back(RandomNumberText(random));
-    ExpectKeysOrderAsTheComparisonDoes(texts);
+    ExpectKeysOrderAsTheComparisonDoes(RandomTexts(20261221, RandomNumberText));
 }
 
 struct KeyCase {
