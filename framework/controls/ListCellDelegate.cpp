@@ -16,7 +16,9 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (index.data(ListViewModel::StateRole).toUInt() & LVIS_SELECTED)
         cell.state |= QStyle::State_Selected;
     const QString text = cell.text;
+    // The style draws the background alone: told the cell shows no text, it lays none out either.
     cell.text.clear();
+    cell.features &= ~QStyleOptionViewItem::HasDisplay;
     const QWidget* widget = cell.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
