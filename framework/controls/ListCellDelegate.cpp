@@ -62,11 +62,7 @@ const ListCellLine& ListCellDelegate::LaidOut(const QString& text, int width, co
     const Key key{text, width, option.textElideMode};
     auto it = m_lines.find(key);
     if (it == m_lines.end()) {
-        ListCellLine line(text, option.font);
-        // Most texts fit: only one that does not is laid out again, cut.
-        if (line.Size().width() > width && option.textElideMode != Qt::ElideNone)
-            line = ListCellLine(option.fontMetrics.elidedText(text, option.textElideMode, width), option.font);
-        it = m_lines.insert(key, line);
+        it = m_lines.insert(key, ListCellLine(text, option.font, width, option.textElideMode, option.fontMetrics));
     }
     return it.value();
 }

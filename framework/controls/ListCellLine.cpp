@@ -7,11 +7,26 @@
 #include <cmath>
 #include <limits>
 
-ListCellLine::ListCellLine(const QString& text, const QFont& font)
+ListCellLine::ListCellLine(const QString& text, const QFont& font, int width, Qt::TextElideMode elide,
+                           const QFontMetrics& metrics)
+{
+    QTextLayout layout(text, font);
+    m_size = LayOut(layout);
+    // Most texts fit: only one that does not is laid out again, cut, and only the cut one's glyphs
+    // are kept.
+    if (m_size.width() > width && elide != Qt::ElideNone) {
+        QTextLayout cut(metrics.elidedText(text, elide, width), font);
+        m_size = LayOut(cut);
+        Keep(cut);
+    } else {
+        Keep(layout);
+    }
+}
+
+QSizeF ListCellLine::LayOut(QTextLayout& layout)
 {
     // Laid out as a static text of Qt's lays out its text, so that the glyphs and their places are
     // the same: lines as wide as they need, each with its leading, one under the other.
-    QTextLayout layout(text, font);
     layout.setCacheEnabled(true);
     qreal height = 0;
     layout.beginLayout();
@@ -24,7 +39,11 @@ ListCellLine::ListCellLine(const QString& text, const QFont& font)
             height += std::ceil(line.leading());
     }
     layout.endLayout();
-    m_size = layout.boundingRect().size();
+    return layout.boundingRect().size();
+}
+
+void ListCellLine::Keep(const QTextLayout& layout)
+{
     for (int i = 0; i < layout.lineCount(); ++i)
         m_runs += layout.lineAt(i).glyphRuns();
 }
