@@ -11,6 +11,8 @@ constexpr int kDigitBits = 8;
 constexpr std::size_t kBuckets = std::size_t(1) << kDigitBits;
 // Fewer values than this are sorted by comparison: counting a byte's buckets costs more for them.
 constexpr std::size_t kComparisonSortBelow = 128;
+// Fewer values than this are left to std::sort, which takes them by insertion.
+constexpr std::size_t kMergeFrom = 16;
 
 inline std::size_t DigitOf(std::uint64_t value, int shift)
 {
@@ -34,6 +36,35 @@ void StartsFromCounts(std::array<std::size_t, kBuckets>& counts)
         sum += std::exchange(count, sum);
 }
 
+// Merges runs of doubling width between the values and the scratch array, and leaves the result in
+// the values.
+void MergeSort(std::span<std::uint64_t> values, std::uint64_t* scratch)
+{
+    const std::size_t n = values.size();
+    std::uint64_t* from = values.data();
+    std::uint64_t* to = scratch;
+    for (std::size_t width = 1; width < n; width *= 2) {
+        for (std::size_t first = 0; first < n; first += 2 * width) {
+            const std::size_t middle = std::min(first + width, n);
+            const std::size_t last = std::min(first + 2 * width, n);
+            std::size_t left = first;
+            std::size_t right = middle;
+            std::size_t out = first;
+            // The smaller value is chosen without a branch on it, which could not be foreseen.
+            while (left < middle && right < last) {
+                const bool takeRight = from[right] < from[left];
+                to[out++] = takeRight ? from[right] : from[left];
+                right += takeRight;
+                left += !takeRight;
+            }
+            std::copy(from + right, from + last, std::copy(from + left, from + middle, to + out));
+        }
+        std::swap(from, to);
+    }
+    if (from != values.data())
+        std::copy(from, from + n, values.data());
+}
+
 } // namespace
 
 RadixSorter::RadixSorter(std::size_t scratchValues) : m_scratchLimit(std::min(scratchValues, kMostScratchValues)) {}
@@ -46,7 +77,7 @@ void RadixSorter::Sort(std::span<std::uint64_t> values)
 void RadixSorter::SortBelow(std::span<std::uint64_t> values, int top)
 {
     if (values.size() < kComparisonSortBelow)
-        std::sort(values.begin(), values.end());
+        SortByComparison(values);
     else if (values.size() <= m_scratchLimit)
         SortThroughScratch(values, top);
     else
@@ -104,13 +135,28 @@ void RadixSorter::SortInPlace(std::span<std::uint64_t> values, int top)
             SortBelow(values.subspan(starts[bucket], end(bucket) - starts[bucket]), shift);
 }
 
+std::uint64_t* RadixSorter::ScratchFor(std::size_t count)
+{
+    if (m_scratch.size() < count)
+        m_scratch.resize(std::min(std::max(count, 2 * m_scratch.size()), m_scratchLimit));
+    return m_scratch.data();
+}
+
+void RadixSorter::SortByComparison(std::span<std::uint64_t> values)
+{
+    // std::sort mispredicts about every other comparison; merging through the scratch array, where
+    // it holds the part, does not.
+    if (values.size() < kMergeFrom || values.size() > m_scratchLimit)
+        std::sort(values.begin(), values.end());
+    else
+        MergeSort(values, ScratchFor(values.size()));
+}
+
 void RadixSorter::SortThroughScratch(std::span<std::uint64_t> values, int top)
 {
     // Least significant byte first, each pass stable, between the values and the scratch array.
-    if (m_scratch.size() < values.size())
-        m_scratch.resize(std::min(std::max(values.size(), 2 * m_scratch.size()), m_scratchLimit));
     std::uint64_t* from = values.data();
-    std::uint64_t* to = m_scratch.data();
+    std::uint64_t* to = ScratchFor(values.size());
     for (int shift = 0; shift < top; shift += kDigitBits) {
         std::array<std::size_t, kBuckets> starts = CountDigits(std::span(from, values.size()), shift);
         if (starts[DigitOf(from[0], shift)] == values.size())

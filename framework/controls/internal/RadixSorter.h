@@ -26,6 +26,9 @@ private:
     void SortBelow(std::span<std::uint64_t> values, int top);
     void SortInPlace(std::span<std::uint64_t> values, int top);
     void SortThroughScratch(std::span<std::uint64_t> values, int top);
+    void SortByComparison(std::span<std::uint64_t> values);
+    // The scratch array, grown to hold count values (at most the limit).
+    std::uint64_t* ScratchFor(std::size_t count);
 
     std::size_t m_scratchLimit;
     std::vector<std::uint64_t> m_scratch;
