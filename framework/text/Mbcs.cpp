@@ -11,24 +11,20 @@ namespace mbcs {
 
 std::size_t TrimmedRightLength(std::string_view text)
 {
-    // Only a single white byte is a white character: a text whose last byte is not one ends in a
-    // character that is not white space, whatever comes before it.
-    if (text.empty() || !IsWhiteByte(static_cast<unsigned char>(text.back())))
-        return text.size();
-    std::size_t end = 0; // one past the last character that is not white space
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (IsLeadByte(b)) {
-            i = (i + 2 <= text.size()) ? i + 2 : i + 1;
-            end = i;
-        } else {
-            ++i;
-            if (!IsWhiteByte(b))
-                end = i;
-        }
-    }
-    return end;
+    // Only a single white byte is a white character, and no white byte is a lead byte: the trailing
+    // run of white bytes is white space, except that its first byte is the trail byte of a character
+    // when the byte before the run starts one.
+    std::size_t run = text.size();
+    while (run > 0 && IsWhiteByte(static_cast<unsigned char>(text[run - 1])))
+        --run;
+    if (run == text.size())
+        return run;
+    // A byte that is no lead byte ends a character, so the lead bytes after the last such byte
+    // begin at a boundary and pair up: the last of them starts a character if their count is odd.
+    std::size_t leads = 0;
+    while (leads < run && IsLeadByte(static_cast<unsigned char>(text[run - 1 - leads])))
+        ++leads;
+    return leads % 2 ? run + 1 : run;
 }
 
 std::size_t FindAtBoundary(std::string_view text, std::string_view pattern, std::size_t start)

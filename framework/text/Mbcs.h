@@ -13,8 +13,8 @@ constexpr bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || 
 // White space as the C run time's isspace sees it for single bytes: tab to carriage return, space.
 constexpr bool IsWhiteByte(unsigned char b) { return (b >= 0x09 && b <= 0x0D) || b == 0x20; }
 
-// Length of the text after trailing white space is removed, scanning character by character from
-// the start so that a trail byte is never taken for white space. A lead byte in the last position
+// Length of the text after trailing white space is removed, read character by character from the
+// start, so that a trail byte is never taken for white space. A lead byte in the last position
 // stands for itself.
 std::size_t TrimmedRightLength(std::string_view text);
 

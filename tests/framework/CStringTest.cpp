@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "CString.h"
+#include "Mbcs.h"
 #include "TestEnvironment.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -35,6 +39,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimRightTest,
         TrimCase{"LoneLeadAtEnd", "ab \x81", "ab \x81"},
         TrimCase{"WhiteAfterDoubleByte", "\x93\xfa  ", "\x93\xfa"}),
     [](const auto& info) { return info.param.name; });
+
+// The length read the long way: character by character from the start.
+std::size_t TrimmedByWalking(const std::string& text)
+{
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool twoBytes = mbcs::IsLeadByte(b);
+        i = std::min(text.size(), i + (twoBytes ? 2 : 1));
+        if (twoBytes || !mbcs::IsWhiteByte(b))
+            end = i;
+    }
+    return end;
+}
+
+TEST(TrimRightTest, AgreesWithACharacterWalkOverRunsOfLeadAndWhiteBytes)
+{
+    // Lead bytes that are also trail bytes, in runs of either parity before white bytes, decide
+    // whether the first white byte is a trail byte.
+    const char alphabet[] = {' ', '\t', '\r', 'a', '\x40', '\x81', '\x9f', '\xe0', '\xfc', '\xa0', '\xfd'};
+    std::mt19937 random(7);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = int(random() % 13); n > 0; --n)
+            text += alphabet[random() % sizeof alphabet];
+        CString trimmed(text);
+        trimmed.TrimRight();
+        ASSERT_EQ(trimmed.str(), text.substr(0, TrimmedByWalking(text))) << testing::PrintToString(text);
+    }
+}
 
 struct FindCase {
     const char* name;
