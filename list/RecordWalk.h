@@ -16,7 +16,9 @@ public:
     CAccessPoint* Next();
 
 private:
-    static constexpr int kAhead = 16;
+    // A record is destroyed in a few nanoseconds, so the distance must be long to cover the
+    // memory's wait: 64 ahead emptied a sorted list faster than 16 did.
+    static constexpr int kAhead = 64;
     static constexpr int kRun = 256;
 
     void Fill(int first);

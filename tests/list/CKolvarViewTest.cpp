@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -248,6 +249,28 @@ TEST_F(KolvarViewTest, RemovingAllDestroysEveryRecordBeforeTheItemsGoAndAsksNoTe
     EXPECT_EQ(Count(), 0);
     EXPECT_TRUE(m_view->SendMessage(LVM_DELETEALLITEMS));
     EXPECT_EQ(m_ledger.Total(), 3);
+}
+
+TEST_F(KolvarViewTest, RemovingAllDestroysEveryRecordOfAListLongerThanTheRunsItIsReadIn)
+{
+    // Lengths around the distance the walk reads ahead and the runs it reads the items' data in.
+    CreateView();
+    for (int length : {1, 63, 64, 65, 255, 256, 257, 320, 321, 1000}) {
+        SCOPED_TRACE(length);
+        m_ledger.destroyed.clear();
+        std::vector<CountedRecord*> records;
+        for (int i = 0; i < length; ++i) {
+            records.push_back(Record(std::to_string(length - i).c_str()));
+            m_view->PostMessage(UM_ADDRECORD, 0, reinterpret_cast<LPARAM>(records.back()));
+        }
+        AfxDrainMessages();
+        ASSERT_EQ(Count(), length);
+        EXPECT_TRUE(m_view->SendMessage(LVM_DELETEALLITEMS));
+        EXPECT_EQ(Count(), 0);
+        EXPECT_EQ(m_ledger.Total(), length);
+        for (CountedRecord* record : records)
+            EXPECT_EQ(m_ledger.destroyed[record], 1);
+    }
 }
 
 TEST_F(KolvarViewTest, DestroyingTheWindowDestroysEveryRecordQueuedOnesIncluded)
