@@ -23,6 +23,11 @@ public:
     // made in file order and destroyed in whatever order the list holds them.
     static void* operator new(std::size_t size);
     static void operator delete(void* record, std::size_t size) noexcept;
+    // How many records ahead of its use a step through a list asks for each one. A record is
+    // handled in a few nanoseconds, so the distance must be long to cover the memory's wait after a
+    // sort, when the records lie anywhere: 64 saved, searched and emptied a sorted list faster than
+    // 16 did, and 128 or 256 no faster than 64.
+    static constexpr int kPrefetchAhead = 64;
     // Asks the memory for the record ahead of its use; a record may span two cache lines.
     static void Prefetch(const CAccessPoint* record)
     {

@@ -12,7 +12,7 @@
 namespace {
 // After a sort the records lie anywhere in memory: each is asked of the source, and of the memory, a
 // fixed distance before its line is written, so that many are on their way at once.
-constexpr std::size_t kAhead = 64;
+constexpr std::size_t kAhead = CAccessPoint::kPrefetchAhead;
 constexpr std::size_t kBlockBytes = std::size_t(1) << 18;
 constexpr std::string_view kLineEnd = "\r\n";
 } // namespace

@@ -16,9 +16,7 @@ public:
     CAccessPoint* Next();
 
 private:
-    // A record is destroyed in a few nanoseconds, so the distance must be long to cover the
-    // memory's wait: 64 ahead emptied a sorted list faster than 16 did.
-    static constexpr int kAhead = 64;
+    static constexpr int kAhead = CAccessPoint::kPrefetchAhead;
     static constexpr int kRun = 256;
 
     void Fill(int first);

@@ -36,11 +36,8 @@ int SearchableListCtrl::GetNames(int index, int step, std::span<std::string_view
         return 0;
     // The run, and the items after it in the direction of the search as far as the list goes: the
     // memory is asked for each record a fixed distance ahead of the one read, across runs, since
-    // records asked for all at once would mostly be dropped while the first are on their way. A name
-    // is looked at in a few nanoseconds, so the distance must be long to cover the memory's wait
-    // in a list sorted away from file order: 64 records ahead found a sorted list's names faster
-    // than 16 did, and 128 no faster than 64.
-    constexpr int kAhead = 64;
+    // records asked for all at once would mostly be dropped while the first are on their way.
+    constexpr int kAhead = CAccessPoint::kPrefetchAhead;
     constexpr int kRun = 256;
     std::array<DWORD_PTR, kRun + kAhead> records;
     const int wanted = int(std::min(names.size(), std::size_t(kRun)));
