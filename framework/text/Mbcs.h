@@ -13,9 +13,9 @@ constexpr bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || 
 // White space as the C run time's isspace sees it for single bytes: tab to carriage return, space.
 constexpr bool IsWhiteByte(unsigned char b) { return (b >= 0x09 && b <= 0x0D) || b == 0x20; }
 
-// Length of the text after trailing white space is removed, read character by character from the
-// start, so that a trail byte is never taken for white space. A lead byte in the last position
-// stands for itself.
+// Length of the text after trailing white space is removed: the characters that a walk from the
+// start would find, so that a trail byte is never taken for white space, though the text is read
+// from its end. A lead byte in the last position stands for itself.
 std::size_t TrimmedRightLength(std::string_view text);
 
 // Position of the first occurrence of pattern in text that starts at a character boundary, or npos.
